@@ -1,0 +1,131 @@
+#include "components/form.h"
+
+#include <algorithm>
+
+#include "components/accelerator.h"
+
+void TForm::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Notify(TProperty::Caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  if (width == client_width_ && height == client_height_) return;
+  client_width_ = width;
+  client_height_ = height;
+  Notify(TProperty::Bounds);
+}
+
+void TForm::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  Notify(TProperty::Color);
+}
+
+void TForm::SetFont(TFont font) {
+  if (font == font_) return;
+  font_ = std::move(font);
+  Notify(TProperty::Font);
+}
+
+TTimer* TForm::AddTimer() {
+  timers_.push_back(std::make_unique<TTimer>());
+  return timers_.back().get();
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  if (control != nullptr && !CanFocus(*control)) return;
+  if (control == active_control_) return;
+  active_control_ = control;
+  Notify(TProperty::Focus);
+}
+
+void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {
+  if (KeyPreview && OnKeyDownEvent) {
+    OnKeyDownEvent(this, key, shift);
+    if (key == 0) return;
+  }
+  TControl* focused = active_control_ != nullptr && CanFocus(*active_control_) ? active_control_
+                                                                               : nullptr;
+  switch (key) {
+    case VK_TAB:
+      FocusNext((shift & ssShift) != 0);
+      return;
+    case VK_RETURN:
+      if (focused != nullptr && focused->Kind() == TControlKind::Button) {
+        Press(*focused);
+      } else if (TButton* button = DefaultButton()) {
+        Press(*button);
+      }
+      return;
+    case VK_SPACE:
+      if (focused != nullptr) Press(*focused);
+      return;
+    default:
+      break;
+  }
+  // A focused button or check box takes no typing, so a plain letter works as
+  // its accelerator too.
+  if (character == 0 || (shift & ssCtrl) != 0) return;
+  if ((shift & ssAlt) == 0 && focused == nullptr) return;
+  if (TControl* target = ControlWithAccelerator(FoldCase(character))) Press(*target);
+}
+
+void TForm::Paint(CanvasTarget& target) {
+  Canvas.SetTarget(&target);
+  if (OnPaint) OnPaint(this);
+  Canvas.SetTarget(nullptr);
+}
+
+void TForm::Invalidate(const TRect& area) {
+  if (peer_ != nullptr) peer_->Invalidate(area);
+}
+
+void TForm::Notify(TProperty property) {
+  if (peer_ != nullptr) peer_->Changed(property);
+}
+
+bool TForm::CanFocus(const TControl& control) const {
+  return control.TabStop() && control.Visible() && control.Enabled();
+}
+
+void TForm::FocusNext(bool backwards) {
+  std::vector<TControl*> order;
+  for (const auto& control : controls_) {
+    if (CanFocus(*control)) order.push_back(control.get());
+  }
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  auto current = std::find(order.begin(), order.end(), active_control_);
+  std::size_t next = 0;
+  if (current != order.end()) {
+    const std::size_t at = static_cast<std::size_t>(current - order.begin());
+    next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+  } else if (backwards) {
+    next = order.size() - 1;
+  }
+  SetActiveControl(order[next]);
+}
+
+TButton* TForm::DefaultButton() const {
+  for (const auto& control : controls_) {
+    if (control->Kind() != TControlKind::Button) continue;
+    auto* button = static_cast<TButton*>(control.get());
+    if (button->Default && button->Visible() && button->Enabled()) return button;
+  }
+  return nullptr;
+}
+
+TControl* TForm::ControlWithAccelerator(char32_t letter) const {
+  for (const auto& control : controls_) {
+    if (CanFocus(*control) && control->Accelerator() == letter) return control.get();
+  }
+  return nullptr;
+}
+
+void TForm::Press(TControl& control) {
+  if (control.Kind() == TControlKind::CheckBox) SetActiveControl(&control);
+  control.Click();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/button.h"
+#include "components/canvas.h"
+#include "components/check_box.h"
+#include "components/label.h"
+#include "components/object.h"
+#include "components/peer.h"
+#include "components/timer.h"
+
+// Virtual key codes the form's keyboard handling knows.
+inline constexpr Word VK_TAB = 0x09;
+inline constexpr Word VK_RETURN = 0x0D;
+inline constexpr Word VK_ESCAPE = 0x1B;
+inline constexpr Word VK_SPACE = 0x20;
+inline constexpr Word VK_F1 = 0x70;
+inline constexpr Word VK_F2 = 0x71;
+inline constexpr Word VK_F3 = 0x72;
+
+class FormPeer : public ComponentPeer {
+ public:
+  virtual void Invalidate(const TRect& area) = 0;
+};
+
+// The window. It owns its controls and timers, and does the keyboard work of a
+// dialog: key preview, focus in tab order, accelerators, Enter and space.
+class TForm : public TObject {
+ public:
+  TForm() = default;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  int ClientWidth() const { return client_width_; }
+  int ClientHeight() const { return client_height_; }
+  void SetClientSize(int width, int height);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  const TFont& Font() const { return font_; }
+  void SetFont(TFont font);
+
+  bool Maximized = false;
+  bool KeyPreview = false;
+
+  TKeyEvent OnKeyDownEvent;
+  TNotifyEvent OnPaint;
+
+  TCanvas Canvas;
+
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  const std::vector<std::unique_ptr<TTimer>>& Timers() const { return timers_; }
+
+  template <typename Control>
+  Control* Add(std::string name) {
+    auto control = std::make_unique<Control>(*this, std::move(name));
+    Control* raw = control.get();
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+  TTimer* AddTimer();
+
+  // The control with the keyboard focus, or nullptr.
+  TControl* ActiveControl() const { return active_control_; }
+  void SetActiveControl(TControl* control);
+
+  // A key from the keyboard: Key is the virtual key code, character what the
+  // key types (0 for none). OnKeyDownEvent sees it first when KeyPreview is on.
+  void KeyDown(Word key, TShiftState shift, char32_t character = 0);
+
+  // Draws the window's own painting onto target.
+  void Paint(CanvasTarget& target);
+
+  // Asks the backend to repaint a part of the window.
+  void Invalidate(const TRect& area);
+
+  void SetPeer(FormPeer* peer) { peer_ = peer; }
+
+ private:
+  void Notify(TProperty property);
+  bool CanFocus(const TControl& control) const;
+  void FocusNext(bool backwards);
+  TButton* DefaultButton() const;
+  TControl* ControlWithAccelerator(char32_t letter) const;
+  void Press(TControl& control);
+
+  std::string caption_;
+  int client_width_ = 0;
+  int client_height_ = 0;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<std::unique_ptr<TTimer>> timers_;
+  TControl* active_control_ = nullptr;
+  FormPeer* peer_ = nullptr;
+};

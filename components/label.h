@@ -1,0 +1,31 @@
+#pragma once
+
+#include "components/control.h"
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TCursor { crDefault, crHelp };
+
+// A text on the form. Transparent labels show the form's painting under their
+// text; opaque ones fill their whole rectangle with their colour.
+class TLabel : public TControl {
+ public:
+  TLabel(TForm& owner, std::string name) : TControl(owner, TControlKind::Label, std::move(name)) {}
+
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool word_wrap);
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+ private:
+  bool transparent_ = false;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  bool word_wrap_ = false;
+  TCursor cursor_ = TCursor::crDefault;
+};

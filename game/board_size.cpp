@@ -1,0 +1,70 @@
+#include "app/form1.h"
+
+namespace {
+// The point the five centred sizes share, and the corner the smallest board
+// parks in.
+constexpr std::int32_t kCentreX = 320;
+constexpr std::int32_t kCentreY = 230;
+constexpr std::int32_t kParkedLeft = 20;
+constexpr std::int32_t kParkedTop = 250;
+}  // namespace
+
+void TForm1::Button7Click(TObject*) {
+  const TRect old_frame = BoardFrame();
+  if (CellPitch == 16) {
+    Button7->Hide();
+    for (TLabel* hole : Holes) {
+      hole->SetLeft(hole->Left() - BoardLeft + kParkedLeft);
+      hole->SetTop(hole->Top() - BoardTop + kParkedTop);
+    }
+  } else {
+    const std::int32_t h = CellPitch / 2;
+    for (TLabel* hole : Holes) {
+      const int left = hole->Left();
+      const int top = hole->Top();
+      hole->SetBounds(left + ((kCentreX - left) / h) * 3, top + ((kCentreY - top) / h) * 3,
+                      hole->Width() - 6, hole->Height() - 6);
+    }
+  }
+  DeriveGeometry(old_frame);
+  if (CellPitch < 40 && !Celebrating) Button8->Show();
+}
+
+void TForm1::Button8Click(TObject*) {
+  const TRect old_frame = BoardFrame();
+  if (CellPitch == 16 && BoardLeft == kParkedLeft) {
+    if (!Celebrating) Button7->Show();
+    for (TLabel* hole : Holes) {
+      hole->SetLeft(hole->Left() + 244);
+      hole->SetTop(hole->Top() - 76);
+    }
+  } else {
+    const std::int32_t h = CellPitch / 2;
+    for (TLabel* hole : Holes) {
+      const int left = hole->Left();
+      const int top = hole->Top();
+      hole->SetBounds(left - ((kCentreX - left) / h) * 3, top - ((kCentreY - top) / h) * 3,
+                      hole->Width() + 6, hole->Height() + 6);
+    }
+  }
+  DeriveGeometry(old_frame);
+  if (CellPitch == 40) Button8->Hide();
+}
+
+// The geometry is read back from the cells after every step; the frame painted
+// around them moves with it, so both its old and its new place are repainted.
+void TForm1::DeriveGeometry(const TRect& old_frame) {
+  CellPitch = Holes[1]->Left() - Holes[0]->Left();
+  BoardLeft = Holes[6]->Left();
+  BoardTop = Holes[0]->Top();
+  const TRect new_frame = BoardFrame();
+  if (new_frame == old_frame) return;
+  // The 3-pixel border straddles the rectangle's edge.
+  auto with_border = [](TRect r) { return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2}; };
+  Invalidate(with_border(old_frame));
+  Invalidate(with_border(new_frame));
+}
+
+TRect TForm1::BoardFrame() const {
+  return {BoardLeft - 6, BoardTop - 6, BoardLeft + 7 * CellPitch + 3, BoardTop + 7 * CellPitch + 3};
+}

@@ -1,0 +1,139 @@
+#include <string>
+
+#include "app/form1.h"
+#include "board/solution.h"
+
+namespace {
+constexpr const char* kOpenDemo = "S&olution";
+constexpr const char* kCloseDemo = "&Fermer";
+constexpr const char* kStepBack = "&<<";
+constexpr const char* kStepForward = ">&>";
+constexpr const char* kSlower = "&--";
+constexpr const char* kFaster = "+&+";
+
+constexpr const char* kModeChoiceText =
+    "Choisir un mode de démonstration en cochant l'une des deux cases ci-dessous";
+constexpr const char* kContinuousHelp =
+    "La solution se déroule automatiquement\nPour modifier la vitesse de déroulement, cliquer sur "
+    "\"--\" ou \"++\"";
+constexpr const char* kStepByStepHelp =
+    "Déroulement pas à pas\nPour évoluer dans la démonstration, cliquer sur \"<<\" ou \">>\"";
+
+// The chosen mode's box moves to the left edge, the other one to the right.
+constexpr int kChosenBoxLeft = 40;
+constexpr int kOtherBoxLeft = 420;
+
+std::string ProgressCaption(std::int32_t step) {
+  return "Vormaline - Solution - Coup : " + std::to_string(step) + "/62";
+}
+
+std::string ProgressText(std::int32_t step) {
+  return "Déroulement - " + std::to_string(step) + "/62";
+}
+
+std::string SpeedText(int level) { return "Vitesse - " + std::to_string(level) + "/5"; }
+}  // namespace
+
+void TForm1::Button2Click(TObject*) {
+  DemoStep = 0;
+  StepTicks = 4;
+  Paused = false;
+  if (Button2->Caption() == kOpenDemo) {
+    ResetBoard(true);
+    SetCaption("Vormaline - Solution");
+    Button2->SetCaption(kCloseDemo);
+    Label34->SetCaption(kModeChoiceText);
+    Button1->Hide();
+    CheckBox1->Show();
+    CheckBox2->Show();
+  } else {
+    Button2->SetCaption(kOpenDemo);
+    SetHolesEnabled(false);
+    ResetBoard(true);
+  }
+}
+
+// A finished demonstration starts again when a mode is chosen.
+void TForm1::RestartFinishedDemo() {
+  if (DemoStep < kSolutionSteps) return;
+  DemoStep = 0;
+  ResetBoard(false);
+}
+
+void TForm1::CheckBox1Click(TObject*) {
+  if (!CheckBox1->Checked()) return;
+  RestartFinishedDemo();
+  CheckBox2->SetChecked(false);
+  CheckBox1->SetLeft(kChosenBoxLeft);
+  CheckBox2->SetLeft(kOtherBoxLeft);
+  Label34->SetCaption(kContinuousHelp);
+  Label38->Show();
+  Label38->SetCaption("Vitesse");
+  Button4->Show();
+  Button5->Show();
+  Button6->Show();
+  Button4->SetCaption(kSlower);
+  Button5->SetCaption(kFaster);
+}
+
+void TForm1::CheckBox2Click(TObject*) {
+  if (!CheckBox2->Checked()) return;
+  RestartFinishedDemo();
+  Label34->SetCaption(kStepByStepHelp);
+  CheckBox1->SetChecked(false);
+  CheckBox2->SetLeft(kChosenBoxLeft);
+  CheckBox1->SetLeft(kOtherBoxLeft);
+  Label38->Show();
+  Label38->SetCaption(ProgressText(DemoStep));
+  Button4->SetVisible(DemoStep > 0);
+  Button5->Show();
+  Button6->Hide();
+  Button4->SetCaption(kStepBack);
+  Button5->SetCaption(kStepForward);
+}
+
+void TForm1::Button4Click(TObject*) {
+  if (Button4->Caption() == kStepBack) {
+    --DemoStep;
+    if (DemoStep <= 61) Button5->Show();
+    if (DemoStep == 0) Button4->Hide();
+    // Going back replays the solution from the starting position.
+    for (std::int32_t step = 0; step <= DemoStep; ++step) PlayDemoStep(step);
+  } else if (StepTicks < 16) {
+    StepTicks *= 2;
+  }
+}
+
+void TForm1::Button5Click(TObject*) {
+  if (Button5->Caption() == kStepForward) {
+    ++DemoStep;
+    if (DemoStep >= 1) Button4->Show();
+    if (DemoStep >= kSolutionSteps) Button5->Hide();
+    PlayDemoStep(DemoStep);
+  } else if (StepTicks > 1) {
+    StepTicks /= 2;
+  }
+}
+
+// The pause shows only as the standstill: the caption stays the same.
+void TForm1::Button6Click(TObject*) { Paused = !Paused; }
+
+void TForm1::DemoCaptionTick() {
+  if (CheckBox1->Checked()) SetCaption(ProgressCaption(DemoStep));
+  if (CheckBox2->Checked()) Label38->SetCaption(ProgressText(DemoStep));
+}
+
+void TForm1::SpeedLabelTick() {
+  for (int p = 0; p <= 4; ++p) {
+    if ((StepTicks << p) == 16) Label38->SetCaption(SpeedText(p + 1));
+  }
+}
+
+void TForm1::DemoAdvanceTick() {
+  ++DemoTicks;
+  if (DemoTicks >= StepTicks) {
+    DemoTicks = 0;
+    ++DemoStep;
+    PlayDemoStep(DemoStep);
+  }
+}

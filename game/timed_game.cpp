@@ -1,0 +1,82 @@
+#include <string>
+
+#include "app/form1.h"
+#include "app/texts.h"
+#include "board/marks.h"
+#include "board/messages.h"
+#include "game/clock_text.h"
+
+namespace {
+constexpr const char* kPlay = "&Jouer";
+constexpr const char* kStop = "&Stop!";
+constexpr const char* kReplay = "Re&jouer";
+constexpr const char* kOneHourNotice = "Vous avez dépassé le temps imparti ; soit une heure";
+}  // namespace
+
+void TForm1::Button1Click(TObject*) {
+  const std::string& caption = Button1->Caption();
+  if (caption == kPlay || caption == kReplay) {
+    ResetBoard(true);
+    Button1->SetCaption(kStop);
+    Button2->Hide();
+    SetHolesEnabled(true);
+    Seconds = -1;
+    Minutes = 0;
+    Celebrating = false;
+    ++GameNumber;
+  } else {
+    Button2->Show();
+    FinishGame();
+  }
+}
+
+void TForm1::ClockTick() {
+  if (ClockTicks >= 4) ClockTicks = 0;
+  if (ClockTicks == 0) {
+    ++Seconds;
+    if (Seconds == 60) {
+      ++Minutes;
+      Seconds = 0;
+    }
+    if (Minutes == 59 && Seconds == 59) {
+      const std::uint32_t game = GameNumber;
+      platform_.MessageBox(kOneHourNotice, kMessageTitle);
+      // The player may have stopped this game, or started another, while the
+      // notice was open: then its clock no longer belongs in the caption.
+      if (game != GameNumber || Button1->Caption() != kStop) return;
+    }
+    SetCaption("Vormaline - [Jeu] - " + CaptionClockText(Minutes, Seconds));
+  }
+  ++ClockTicks;
+}
+
+void TForm1::FinishGame() {
+  SetCaption("Vormaline - Classique - scor");
+  SetHolesEnabled(false);
+
+  int pegs = 0;
+  int last_peg = -1;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    const std::string& mark = Holes[hole]->Caption();
+    const bool waiting_pick_off = hole == FirstPick && SecondPick == -1 && mark == kBlinkOff;
+    if (mark == kPeg || waiting_pick_off) {
+      ++pegs;
+      last_peg = hole;
+    }
+  }
+
+  const std::string time = VerdictTimeText(Minutes, Seconds);
+  if (pegs == 1 && last_peg == CenterHole) {
+    Label34->SetCaption("Bravo!!!\nVous êtes un vrai vormaline\nVotre temps est de " + time);
+    StartCelebration();
+  } else if (pegs == 1) {
+    Label34->SetCaption(
+        "Bravo!!!\n...Mais pour être un vrai vormaline, il faut terminer avec un pion au "
+        "centre\nVotre temps est de " +
+        time);
+  } else {
+    Label34->SetCaption("Que s'est-il passé ?\nIl vous reste " + std::to_string(pegs) +
+                        " pions au lieu d'un au centre...\nVotre temps est de " + time);
+  }
+  Button1->SetCaption(kReplay);
+}

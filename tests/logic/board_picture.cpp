@@ -1,0 +1,72 @@
+#include "board_picture.h"
+
+#include <stdexcept>
+
+namespace {
+constexpr int kGrid[7][7] = {
+    {-1, -1, 0, 1, 2, -1, -1},    {-1, -1, 3, 4, 5, -1, -1},    {6, 7, 8, 9, 10, 11, 12},
+    {13, 14, 15, 16, 17, 18, 19}, {20, 21, 22, 23, 24, 25, 26}, {-1, -1, 27, 28, 29, -1, -1},
+    {-1, -1, 30, 31, 32, -1, -1},
+};
+}  // namespace
+
+int HoleAt(int row, int column) {
+  return kGrid[row][column];
+}
+
+std::string BoardPicture(const TForm1& form) {
+  std::string lines(7 * 8, '.');
+  for (int row = 0; row < 7; ++row) lines[row * 8 + 7] = '\n';
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const TLabel& cell = *form.Holes[hole];
+    const int column = (cell.Left() - form.BoardLeft) / form.CellPitch;
+    const int row = (cell.Top() - form.BoardTop) / form.CellPitch;
+    if (row < 0 || row > 6 || column < 0 || column > 6) continue;
+    char mark = '?';
+    if (hole == form.FirstPick && form.SecondPick == -1) {
+      mark = '*';
+    } else if (cell.Caption() == "|") {
+      mark = '|';
+    } else if (cell.Caption() == "'") {
+      mark = '\'';
+    }
+    lines[row * 8 + column] = mark;
+  }
+  return lines;
+}
+
+void SetBoard(TForm1& form, std::string_view picture) {
+  form.FirstPick = -1;
+  form.SecondPick = -1;
+  int row = 0;
+  int column = 0;
+  for (char mark : picture) {
+    if (mark == '\n') {
+      ++row;
+      column = 0;
+      continue;
+    }
+    const int hole = row < 7 && column < 7 ? HoleAt(row, column) : -1;
+    ++column;
+    if (hole < 0) continue;
+    TLabel& cell = *form.Holes[hole];
+    const bool peg = mark == '|' || mark == '*';
+    cell.SetCaption(peg ? "|" : "'");
+    cell.SetColor(mark == '*' ? clRed : peg ? clGreen : clWhite);
+    if (mark == '*') form.FirstPick = hole;
+  }
+  if (row != 7) throw std::invalid_argument("a board picture has 7 lines");
+}
+
+void PlaceBoard(TForm1& form, int pitch, int left, int top) {
+  for (int row = 0; row < 7; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const int hole = HoleAt(row, column);
+      if (hole < 0) continue;
+      form.Holes[hole]->SetBounds(left + column * pitch, top + row * pitch, pitch - 3, pitch - 3);
+    }
+  }
+  form.CellPitch = pitch;
+  form.BoardLeft = left;
+  form.BoardTop = top;
+}

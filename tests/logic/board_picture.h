@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/form1.h"
+
+// The board as 7 lines of 7 characters, read from the cells where they stand:
+// '|' a peg, '\'' an empty hole, '*' the waiting first pick (either blink
+// phase), '.' a cut-away corner.
+std::string BoardPicture(const TForm1& form);
+
+// Puts the marks of a picture on the cells (pegs green, holes white) and clears
+// the picks; a '*' is a peg picked and waiting, as after a first click.
+void SetBoard(TForm1& form, std::string_view picture);
+
+// The starting position.
+inline constexpr std::string_view kStartPicture =
+    "..|||..\n"
+    "..|||..\n"
+    "|||||||\n"
+    "|||'|||\n"
+    "|||||||\n"
+    "..|||..\n"
+    "..|||..\n";
+
+// The hole index at a row and column, or -1 at a cut-away corner.
+int HoleAt(int row, int column);
+
+// Places all 33 cells at one of the board sizes, with the geometry to match.
+void PlaceBoard(TForm1& form, int pitch, int left, int top);

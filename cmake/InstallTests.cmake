@@ -1,0 +1,21 @@
+# Checks of what the desktop gets: the desktop entry and the metainfo pass their validators, and
+# an install into a scratch prefix holds every file in its place and a program that starts.
+
+enable_testing()
+
+add_test(NAME desktop_entry_valid
+         COMMAND ${CMAKE_COMMAND} -DTOOL=desktop-file-validate -DPACKAGE=desktop-file-utils
+                 -DSILENT_WHEN_VALID=ON
+                 -DFILE=${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.desktop
+                 -P ${CMAKE_CURRENT_LIST_DIR}/RunValidator.cmake)
+
+add_test(NAME metainfo_valid
+         COMMAND ${CMAKE_COMMAND} -DTOOL=appstreamcli -DPACKAGE=appstream
+                 "-DOPTIONS=validate --no-net --explain"
+                 -DFILE=${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.metainfo.xml
+                 -P ${CMAKE_CURRENT_LIST_DIR}/RunValidator.cmake)
+
+add_test(NAME install_tree
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG>
+                 -DPREFIX=${PROJECT_BINARY_DIR}/install-tree-test
+                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstallTree.cmake)

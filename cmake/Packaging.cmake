@@ -1,0 +1,29 @@
+# The Debian package, built by scripts/package: cpack -G DEB in a Release build.
+
+if(UNIX AND NOT APPLE)
+  set(VORMALINE_MAINTAINER "L'équipe Vormaline <paquets@vormaline.fr>"
+      CACHE STRING "Maintainer field of the Debian package")
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_NAME vormaline)
+  set(CPACK_PACKAGE_VENDOR "L'équipe Vormaline")
+  set(CPACK_PACKAGE_CONTACT "${VORMALINE_MAINTAINER}")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French peg solitaire on the 33-hole cross board")
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Vormaline - Classique is the classic peg solitaire, with a French interface. Pegs\n"
+    "jump over their neighbours into the empty hole beyond, and the jumped peg leaves the\n"
+    "board. The aim is to finish with a single peg in the centre.\n"
+    "\n"
+    "Games are timed and end with a verdict. A demonstration plays a stored 31-move\n"
+    "solution, continuously at five speeds or step by step, forwards and backwards.")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_STRIP_FILES ON)
+
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+  include(CPack)
+endif()

@@ -24,6 +24,16 @@ inline constexpr std::string_view kStartPicture =
     "..|||..\n"
     "..|||..\n";
 
+// The won game: one peg left, in the centre.
+inline constexpr std::string_view kWonPicture =
+    "..'''..\n"
+    "..'''..\n"
+    "'''''''\n"
+    "'''|'''\n"
+    "'''''''\n"
+    "..'''..\n"
+    "..'''..\n";
+
 // The hole index at a row and column, or -1 at a cut-away corner.
 int HoleAt(int row, int column);
 

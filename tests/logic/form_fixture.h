@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "app/form1.h"
 #include "board_picture.h"
 #include "recording_platform.h"
@@ -16,6 +19,13 @@ class FormTest : public ::testing::Test {
   void ClickHole(int hole) { form.Holes[hole]->Click(); }
   void Key(Word key, TShiftState shift = 0, char32_t character = 0) {
     form.KeyDown(key, shift, character);
+  }
+  // Starts a game with the play button, puts the picture on the board and
+  // stops the game again.
+  void StopGameWith(std::string_view picture) {
+    form.Button1->Click();
+    SetBoard(form, picture);
+    form.Button1->Click();
   }
 
   RecordingPlatform platform;
@@ -34,3 +44,13 @@ inline constexpr BoardSize kBoardSizes[] = {
     {"Full", 40, 180, 90},   {"Size2", 34, 201, 111},    {"Size3", 28, 222, 132},
     {"Size4", 22, 243, 153}, {"Smallest", 16, 264, 174}, {"Parked", 16, 20, 250},
 };
+
+// The name of the board size the geometry stands at, or "none".
+inline std::string SizeOf(const TForm1& form) {
+  for (const BoardSize& size : kBoardSizes) {
+    if (form.CellPitch == size.pitch && form.BoardLeft == size.left && form.BoardTop == size.top) {
+      return size.name;
+    }
+  }
+  return "none";
+}

@@ -1,9 +1,19 @@
-# What `cmake --install` puts where. On the Linux desktop the program comes with its desktop
-# entry, its icon in every hicolor size, its AppStream metainfo and its man page.
+# What `cmake --install` puts where, and the program's icon on Windows. On the Linux desktop the
+# program comes with its desktop entry, its icon in every hicolor size, its AppStream metainfo and
+# its man page.
 
 include(GNUInstallDirs)
 
 install(TARGETS vormaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(WIN32)
+  # Windows takes the program's icon from a resource linked into it. The include directory lets
+  # windres, which looks in the directory it runs from, find the .ico as rc.exe does.
+  set(windows_resource ${PROJECT_SOURCE_DIR}/data/windows/vormaline.rc)
+  set_source_files_properties(${windows_resource} TARGET_DIRECTORY vormaline
+                              PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/data/windows)
+  target_sources(vormaline PRIVATE ${windows_resource})
+endif()
 
 if(UNIX AND NOT APPLE)
   set(VORMALINE_APP_ID fr.vormaline.Classique)

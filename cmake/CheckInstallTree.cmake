@@ -24,6 +24,7 @@ endif()
 set(expected
   bin/vormaline
   share/applications/${app_id}.desktop
+  share/doc/vormaline/changelog.gz
   share/doc/vormaline/copyright
   share/icons/hicolor/scalable/apps/${app_id}.svg
   share/man/man6/vormaline.6.gz

@@ -43,18 +43,25 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  # Debian wants man pages compressed, without the gzip timestamp (-n).
+
+  # Debian wants the man page and the changelog compressed, without gzip's timestamp (-n).
   find_program(GZIP_EXECUTABLE gzip REQUIRED)
-  set(man_page ${PROJECT_BINARY_DIR}/man/vormaline.6)
-  add_custom_command(
-    OUTPUT ${man_page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/vormaline.6 ${man_page}
-    COMMAND ${GZIP_EXECUTABLE} -9nf ${man_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/data/vormaline.6
-    VERBATIM)
-  add_custom_target(vormaline_man_page ALL DEPENDS ${man_page}.gz)
+  function(vormaline_gzip source output)
+    add_custom_command(
+      OUTPUT ${output}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+      COMMAND ${GZIP_EXECUTABLE} -9nf ${output}
+      DEPENDS ${source}
+      VERBATIM)
+  endfunction()
+  set(man_page ${PROJECT_BINARY_DIR}/doc/vormaline.6)
+  set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
+  vormaline_gzip(${PROJECT_SOURCE_DIR}/data/vormaline.6 ${man_page})
+  vormaline_gzip(${PROJECT_SOURCE_DIR}/data/changelog ${changelog})
+  add_custom_target(vormaline_docs ALL DEPENDS ${man_page}.gz ${changelog}.gz)
   install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${changelog}.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   if(VORMALINE_TESTS)
     include(${CMAKE_CURRENT_LIST_DIR}/InstallTests.cmake)

@@ -10,12 +10,14 @@ if(UNIX AND NOT APPLE)
   set(CPACK_PACKAGE_CONTACT "${VORMALINE_MAINTAINER}")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French peg solitaire on the 33-hole cross board")
   string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Vormaline - Classique is the classic peg solitaire, with a French interface. Pegs\n"
-    "jump over their neighbours into the empty hole beyond, and the jumped peg leaves the\n"
-    "board. The aim is to finish with a single peg in the centre.\n"
+    "Vormaline - Classique is the classic peg solitaire, with a French\n"
+    "interface. Pegs jump over their neighbours into the empty hole beyond,\n"
+    "and the jumped peg leaves the board. The aim is to finish with a single\n"
+    "peg in the centre.\n"
     "\n"
-    "Games are timed and end with a verdict. A demonstration plays a stored 31-move\n"
-    "solution, continuously at five speeds or step by step, forwards and backwards.")
+    "Games are timed and end with a verdict. A demonstration plays a stored\n"
+    "31-move solution, continuously at five speeds or step by step, forwards\n"
+    "and backwards.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
 

@@ -60,7 +60,7 @@ foreach(size IN LISTS icon_sizes)
   endif()
 endforeach()
 
-# The desktop entry must name the installed program and icon, the metainfo the desktop entry.
+# The desktop entry must name the installed program and icon.
 set(desktop ${PREFIX}/share/applications/${app_id}.desktop)
 if(EXISTS ${desktop})
   file(STRINGS ${desktop} exec REGEX "^Exec=")
@@ -74,14 +74,16 @@ if(EXISTS ${desktop})
     fail("desktop entry shows icon '${icon}', the installed icon is '${app_id}'")
   endif()
 endif()
-set(metainfo ${PREFIX}/share/metainfo/${app_id}.metainfo.xml)
-if(EXISTS ${metainfo})
-  file(READ ${metainfo} text)
-  if(NOT text MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>")
-    fail("metainfo does not launch ${app_id}.desktop")
-  endif()
-  if(NOT text MATCHES "<id>${app_id}</id>")
-    fail("metainfo id is not ${app_id}")
+
+# validate-tree also finds the desktop entry that the metainfo launches.
+find_program(appstreamcli appstreamcli)
+if(NOT appstreamcli)
+  fail("appstreamcli is not installed: install the Debian package appstream")
+else()
+  execute_process(COMMAND ${appstreamcli} validate-tree --no-net ${PREFIX}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("appstreamcli validate-tree:\n${output}")
   endif()
 endif()
 

@@ -1,6 +1,39 @@
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
+#include <exception>
 
-int main() {
-  std::puts("Vormaline - Classique: the window is not built yet.");
+#include "app/form1.h"
+#include "qtbackend/display_check.h"
+#include "qtbackend/form_window.h"
+#include "qtbackend/guarded_application.h"
+#include "qtbackend/qt_platform.h"
+
+int main(int argc, char** argv) {
+  if (const auto problem = MissingDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
+
+  GuardedApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName("fr.vormaline.Classique");
+  // The window quits by itself when it closes (see FormWindow::closeEvent).
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QTranslator qt_french;
+  if (qt_french.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qt_french);
+  }
+
+  try {
+    QtPlatform platform;
+    TForm1 form(platform);
+    FormWindow window(form);
+    window.ShowAsDesigned();
+    QApplication::exec();
+  } catch (const std::exception& error) {
+    ShowEscapedError(error.what());
+    return 0;
+  }
+  if (const auto& error = application.EscapedError()) ShowEscapedError(*error);
   return 0;
 }

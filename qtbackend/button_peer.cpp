@@ -1,0 +1,28 @@
+#include "qtbackend/button_peer.h"
+
+#include <QKeySequence>
+
+#include "qtbackend/control_mirror.h"
+
+ButtonPeer::ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent)
+    : QPushButton(parent), button_(button), fonts_(fonts) {
+  setAutoDefault(false);
+  setDefault(button.Default);
+  Changed(TProperty::Caption);
+  MirrorCommonProperties(*this, button, fonts);
+  connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
+  button_.SetPeer(this);
+}
+
+ButtonPeer::~ButtonPeer() {
+  button_.SetPeer(nullptr);
+}
+
+void ButtonPeer::Changed(TProperty property) {
+  if (property == TProperty::Caption) {
+    setText(QString::fromStdString(button_.Caption()));
+    setShortcut(QKeySequence());
+    return;
+  }
+  MirrorCommonProperty(*this, button_, property, fonts_);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "components/button.h"
+#include "qtbackend/font_cache.h"
+
+// A push button. Its caption's "&" is underlined, but the letter is left to the
+// form's own accelerator handling: Qt's mnemonic shortcut is cleared.
+class ButtonPeer : public QPushButton, public ComponentPeer {
+ public:
+  ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent);
+  ~ButtonPeer() override;
+
+  void Changed(TProperty property) override;
+
+  TButton& Button() const { return button_; }
+
+ private:
+  TButton& button_;
+  FontCache& fonts_;
+};

@@ -1,0 +1,33 @@
+#include "qtbackend/check_box_peer.h"
+
+#include <QKeySequence>
+
+#include "qtbackend/control_mirror.h"
+
+CheckBoxPeer::CheckBoxPeer(TCheckBox& check_box, FontCache& fonts, QWidget* parent)
+    : QCheckBox(parent), check_box_(check_box), fonts_(fonts) {
+  Changed(TProperty::Caption);
+  Changed(TProperty::Checked);
+  MirrorCommonProperties(*this, check_box, fonts);
+  connect(this, &QCheckBox::clicked, this, [this] { check_box_.Click(); });
+  check_box_.SetPeer(this);
+}
+
+CheckBoxPeer::~CheckBoxPeer() {
+  check_box_.SetPeer(nullptr);
+}
+
+void CheckBoxPeer::Changed(TProperty property) {
+  switch (property) {
+    case TProperty::Caption:
+      setText(QString::fromStdString(check_box_.Caption()));
+      setShortcut(QKeySequence());
+      break;
+    case TProperty::Checked:
+      setChecked(check_box_.Checked());
+      break;
+    default:
+      MirrorCommonProperty(*this, check_box_, property, fonts_);
+      break;
+  }
+}

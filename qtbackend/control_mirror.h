@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include "components/control.h"
+#include "qtbackend/font_cache.h"
+
+// Mirrors the properties every control shares onto its widget: bounds,
+// visibility, enabled state and font. Returns false for any other property.
+bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,
+                          FontCache& fonts);
+
+// Applies the shared properties once, when the widget is made.
+void MirrorCommonProperties(QWidget& widget, const TControl& control, FontCache& fonts);

@@ -1,0 +1,195 @@
+#include "qtbackend/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "data/icons/vormaline.xpm"
+#include "qtbackend/button_peer.h"
+#include "qtbackend/check_box_peer.h"
+#include "qtbackend/label_peer.h"
+#include "qtbackend/painter_canvas.h"
+#include "qtbackend/qt_colors.h"
+#include "qtbackend/timer_peer.h"
+#include "qtbackend/virtual_keys.h"
+
+FormWindow::FormWindow(TForm& form) : form_(form) {
+  InstallLabelAccessibility();
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  setWindowIcon(QIcon(QPixmap(vormaline_icon_xpm)));
+  setWindowTitle(QString::fromStdString(form.Caption()));
+  setFont(fonts_.FontOf(form.Font()));
+  resize(form.ClientWidth(), form.ClientHeight());
+  CreatePeers();
+  WatchInput(*this);
+  form_.SetPeer(this);
+  MirrorFocus();
+}
+
+FormWindow::~FormWindow() {
+  form_.SetPeer(nullptr);
+  // The peers go before the window stops being a FormWindow, so that no event
+  // of their destruction reaches a half-destroyed filter.
+  for (auto& [control, widget] : widgets_) {
+    widget->removeEventFilter(this);
+    delete widget;
+  }
+  widgets_.clear();
+  timers_.clear();
+}
+
+// Labels are created first: on the desktop they are drawn under the buttons
+// and check boxes whatever the order of the description.
+void FormWindow::CreatePeers() {
+  for (const auto& control : form_.Controls()) {
+    if (control->Kind() != TControlKind::Label) continue;
+    auto* label = new LabelPeer(static_cast<TLabel&>(*control), fonts_, this);
+    widgets_.emplace_back(control.get(), label);
+  }
+  for (const auto& control : form_.Controls()) {
+    QWidget* widget = nullptr;
+    if (control->Kind() == TControlKind::Button) {
+      widget = new ButtonPeer(static_cast<TButton&>(*control), fonts_, this);
+    } else if (control->Kind() == TControlKind::CheckBox) {
+      widget = new CheckBoxPeer(static_cast<TCheckBox&>(*control), fonts_, this);
+    } else {
+      continue;
+    }
+    widgets_.emplace_back(control.get(), widget);
+    WatchInput(*widget);
+  }
+  for (const auto& timer : form_.Timers()) timers_.push_back(std::make_unique<TimerPeer>(*timer));
+}
+
+void FormWindow::WatchInput(QWidget& widget) {
+  widget.installEventFilter(this);
+}
+
+QWidget* FormWindow::WidgetOf(const TControl& control) const {
+  for (const auto& [mirrored, widget] : widgets_) {
+    if (mirrored == &control) return widget;
+  }
+  return nullptr;
+}
+
+TControl* FormWindow::ControlOf(const QObject* widget) const {
+  for (const auto& [control, mirror] : widgets_) {
+    if (mirror == widget) return const_cast<TControl*>(control);
+  }
+  return nullptr;
+}
+
+void FormWindow::ShowAsDesigned() {
+  resize(form_.ClientWidth(), form_.ClientHeight());
+  if (form_.Maximized) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void FormWindow::Changed(TProperty property) {
+  switch (property) {
+    case TProperty::Caption:
+      setWindowTitle(QString::fromStdString(form_.Caption()));
+      break;
+    case TProperty::Bounds:
+      if (!isMaximized()) resize(form_.ClientWidth(), form_.ClientHeight());
+      break;
+    case TProperty::Color:
+      update();
+      break;
+    case TProperty::Font:
+      setFont(fonts_.FontOf(form_.Font()));
+      break;
+    case TProperty::Focus:
+      MirrorFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::Invalidate(const TRect& area) {
+  update(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), ToQColor(form_.Color(), palette()));
+  PainterCanvas canvas(painter, palette());
+  form_.Paint(canvas);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  if (form_.ActiveControl() == nullptr) FocusFirstControl();
+  MirrorFocus();
+}
+
+// Closing the window ends the program, even while a message box of no owner
+// is still open and would keep Qt's last-window-closed from quitting.
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+// A window that opens gives the focus to the first control in tab order.
+void FormWindow::FocusFirstControl() {
+  TControl* first = nullptr;
+  for (const auto& control : form_.Controls()) {
+    if (!control->TabStop() || !control->Visible() || !control->Enabled()) continue;
+    if (first == nullptr || control->TabOrder < first->TabOrder) first = control.get();
+  }
+  if (first != nullptr) form_.SetActiveControl(first);
+}
+
+// The form's active control holds Qt's focus while it can take it; otherwise
+// the window itself does, so that no other button looks focused.
+void FormWindow::MirrorFocus() {
+  QWidget* target = this;
+  if (const TControl* active = form_.ActiveControl();
+      active != nullptr && active->Visible() && active->Enabled()) {
+    if (QWidget* widget = WidgetOf(*active)) target = widget;
+  }
+  if (focusWidget() != target || !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Claiming every key keeps Qt's shortcuts, mnemonics included, from
+      // acting: the form does the accelerators.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      if (const auto key = ToVirtualKey(*static_cast<QKeyEvent*>(event))) {
+        form_.KeyDown(key->key, key->shift, key->character);
+      }
+      return true;
+    case QEvent::KeyRelease:
+      return true;
+    case QEvent::FocusIn:
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (TControl* control = ControlOf(watched)) form_.SetActiveControl(control);
+      }
+      return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::EnabledChange:
+      // Qt moves the focus off a control it hides or disables by itself.
+      if (watched != this) MirrorFocus();
+      return false;
+    default:
+      return false;
+  }
+}

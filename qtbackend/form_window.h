@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "components/form.h"
+#include "qtbackend/font_cache.h"
+
+// The form's window: it paints the form's canvas under the controls, holds one
+// peer per control and timer, and hands every key press in the window to
+// TForm::KeyDown, so that Qt's own Tab, Enter, space and mnemonic handling
+// never acts. Qt's focus follows the form's active control; a click that
+// focuses a control is reported back to the form.
+class FormWindow : public QWidget, public FormPeer {
+ public:
+  explicit FormWindow(TForm& form);
+  ~FormWindow() override;
+
+  // Shows the window at the form's client size, maximised when the form is.
+  void ShowAsDesigned();
+
+  // The widget that mirrors a control of the form.
+  QWidget* WidgetOf(const TControl& control) const;
+
+  void Changed(TProperty property) override;
+  void Invalidate(const TRect& area) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreatePeers();
+  void WatchInput(QWidget& widget);
+  TControl* ControlOf(const QObject* widget) const;
+  void FocusFirstControl();
+  void MirrorFocus();
+
+  TForm& form_;
+  FontCache fonts_;
+  std::vector<std::pair<const TControl*, QWidget*>> widgets_;
+  std::vector<std::unique_ptr<ComponentPeer>> timers_;
+  bool shown_ = false;
+};

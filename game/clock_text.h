@@ -5,7 +5,11 @@
 
 // "07" for 7: the two-digit field of a clock.
 inline std::string TwoDigits(std::int32_t value) {
-  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+  // Built by insertion: GCC 12 at -O3 misreads "0" + std::string as an
+  // overlapping copy (-Wrestrict).
+  std::string text = std::to_string(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+  return text;
 }
 
 // MM:SS of the window caption: minutes with a leading zero below 10.

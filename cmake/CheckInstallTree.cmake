@@ -87,6 +87,17 @@ else()
   endif()
 endif()
 
+# The game runs until it is quit: alive after two seconds means it started. An early exit, a
+# missing library or a crash all end it sooner.
+if(EXISTS ${PREFIX}/bin/vormaline)
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+  execute_process(COMMAND ${PREFIX}/bin/vormaline TIMEOUT 2
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result MATCHES "timeout")
+    fail("installed program ended by itself (${result}) instead of running:\n${output}")
+  endif()
+endif()
+
 if(failures)
   message(FATAL_ERROR "install tree in ${PREFIX}:${failures}")
 endif()

@@ -1,0 +1,56 @@
+#include "gui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+GuiGame::GuiGame() {
+  window.ShowAsDesigned();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) qWarning("the game's window did not become active");
+}
+
+void GuiGame::Click(const TControl& control) {
+  const QPoint middle(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+void GuiGame::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+QRgb GuiGame::ScreenPixel(int x, int y) const {
+  const QImage shown = window.screen()->grabWindow(window.winId(), x, y, 1, 1).toImage();
+  return shown.isNull() ? 0 : shown.pixel(0, 0);
+}
+
+QMessageBox* OpenBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+InsideBox::InsideBox(std::function<bool(QMessageBox&)> step) : step_(std::move(step)) {
+  QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+  poll_.start(10);
+}
+
+void InsideBox::Poll() {
+  // A step that clicks processes events, and with them this poll again.
+  if (busy_ || closed_) return;
+  QMessageBox* box = OpenBox();
+  if (box == nullptr) return;
+  busy_ = true;
+  if (!open_for_.isValid()) open_for_.start();
+  satisfied_ = step_(*box);
+  if (satisfied_ || open_for_.elapsed() > 60'000) {
+    closed_ = true;
+    poll_.stop();
+    box->button(QMessageBox::Ok)->click();
+  }
+  busy_ = false;
+}

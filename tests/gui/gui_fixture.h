@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "app/form1.h"
+#include "qtbackend/form_window.h"
+#include "qtbackend/qt_platform.h"
+
+// A fresh game in its shown, active window on the real Qt platform. Input goes
+// through the window system, as the desktop delivers it.
+class GuiGame {
+ public:
+  GuiGame();
+
+  // A left click at the middle of a control.
+  void Click(const TControl& control);
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+  // What the window shows, read back from its backing store: repainting only
+  // what changed must leave the same picture as painting everything.
+  QRgb ScreenPixel(int x, int y) const;
+
+  // The widget that mirrors a control.
+  QWidget* WidgetOf(const TControl& control) const { return window.WidgetOf(control); }
+
+  QtPlatform platform;
+  TForm1 form{platform};
+  FormWindow window{form};
+};
+
+inline constexpr QRgb kAqua = 0xFF00FFFF;
+inline constexpr QRgb kNavy = 0xFF000080;
+inline constexpr QRgb kBlue = 0xFF0000FF;
+inline constexpr QRgb kYellow = 0xFFFFFF00;
+inline constexpr QRgb kGreen = 0xFF008000;
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// The message box on screen, or nullptr.
+QMessageBox* OpenBox();
+
+// Runs `step` from the event loop while a message box is open, until it
+// returns true, then closes the box with its OK button. A box that never
+// satisfies the step is closed all the same after a long wait, so that no
+// nested event loop stays open and hangs the test.
+class InsideBox {
+ public:
+  explicit InsideBox(std::function<bool(QMessageBox&)> step);
+
+  bool Closed() const { return closed_; }
+  // The step returned true before the box was closed.
+  bool Satisfied() const { return satisfied_; }
+
+ private:
+  void Poll();
+
+  std::function<bool(QMessageBox&)> step_;
+  QTimer poll_;
+  QElapsedTimer open_for_;
+  bool busy_ = false;
+  bool closed_ = false;
+  bool satisfied_ = false;
+};

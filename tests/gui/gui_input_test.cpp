@@ -1,0 +1,208 @@
+// Clicks and keys on the real widgets reach the game, once each.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <memory>
+
+#include "board_picture.h"
+#include "gui_fixture.h"
+
+namespace {
+// Before anything has changed the picture, so that a failure shows the board.
+std::string Picture(const TForm1& form) {
+  return "\n" + BoardPicture(form);
+}
+}  // namespace
+
+class GuiInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    game = std::make_unique<GuiGame>();
+    // No ticks: nothing moves or blinks between the input and the checks.
+    game->form.Timer1->SetEnabled(false);
+  }
+  void cleanup() { game.reset(); }
+
+  void keysPressTheButtonOnce_data();
+  void keysPressTheButtonOnce();
+  void tabAndSpaceFollowTheFormsFocus();
+  void mouseClicksFocusAndPressOnce();
+  void aMoveByTwoClicksThenTheVerdict();
+  void titleLabelsAndF1OpenTheAboutBox_data();
+  void titleLabelsAndF1OpenTheAboutBox();
+
+ private:
+  std::unique_ptr<GuiGame> game;
+};
+
+// Qt's own mnemonics, default button and space handling must not act as well:
+// a second press would stop the game just started ("Re&jouer").
+void GuiInputTest::keysPressTheButtonOnce_data() {
+  QTest::addColumn<bool>("during_game");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("play_caption");
+  QTest::addColumn<QString>("solution_caption");
+
+  const int alt = Qt::AltModifier;
+  const int none = Qt::NoModifier;
+  // clang-format off
+  QTest::newRow("Alt+J starts a game")            << false << int(Qt::Key_J) << alt  << "&Stop!"   << "S&olution";
+  QTest::newRow("j on the focused button")        << false << int(Qt::Key_J) << none << "&Stop!"   << "S&olution";
+  QTest::newRow("Enter presses the default")      << false << int(Qt::Key_Return) << none << "&Stop!" << "S&olution";
+  QTest::newRow("keypad Enter")                   << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "&Stop!" << "S&olution";
+  QTest::newRow("space on the focused button")    << false << int(Qt::Key_Space) << none << "&Stop!" << "S&olution";
+  QTest::newRow("Alt+O opens the demonstration")  << false << int(Qt::Key_O) << alt  << "&Jouer"   << "&Fermer";
+  QTest::newRow("Alt+S: no button reads Stop")    << false << int(Qt::Key_S) << alt  << "&Jouer"   << "S&olution";
+  QTest::newRow("Alt+S stops the game")           << true  << int(Qt::Key_S) << alt  << "Re&jouer" << "S&olution";
+  QTest::newRow("Alt+O: Solution is hidden")      << true  << int(Qt::Key_O) << alt  << "&Stop!"   << "S&olution";
+  QTest::newRow("Alt+J: nothing reads Jouer")     << true  << int(Qt::Key_J) << alt  << "&Stop!"   << "S&olution";
+  // clang-format on
+}
+
+void GuiInputTest::keysPressTheButtonOnce() {
+  QFETCH(bool, during_game);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, play_caption);
+  QFETCH(QString, solution_caption);
+  TForm1& form = game->form;
+  if (during_game) form.Button1Click(form.Button1);
+
+  game->Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+  QCOMPARE(QString::fromStdString(form.Button1->Caption()), play_caption);
+  QCOMPARE(QString::fromStdString(form.Button2->Caption()), solution_caption);
+  auto* play = qobject_cast<QAbstractButton*>(game->WidgetOf(*form.Button1));
+  QCOMPARE(play->text(), play_caption);
+}
+
+void GuiInputTest::tabAndSpaceFollowTheFormsFocus() {
+  TForm1& form = game->form;
+  // The window opens with the first control in tab order focused.
+  QCOMPARE(form.ActiveControl(), form.Button1);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button1));
+
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(form.ActiveControl(), form.Button2);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
+
+  game->Key(Qt::Key_Space);  // "S&olution": the demonstration opens
+  QCOMPARE(form.Button2->Caption(), "&Fermer");
+  game->Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(form.ActiveControl(), form.CheckBox2);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.CheckBox2));
+
+  game->Key(Qt::Key_Space);
+  QVERIFY(form.CheckBox2->Checked());
+  QVERIFY(qobject_cast<QCheckBox*>(game->WidgetOf(*form.CheckBox2))->isChecked());
+
+  // Closing the demonstration hides the focused box: no other control may
+  // look focused while the form has none that can take the keys.
+  game->Key(Qt::Key_F, Qt::AltModifier);
+  QCOMPARE(form.Button2->Caption(), "S&olution");
+  QVERIFY(!form.CheckBox2->Visible());
+  QCOMPARE(QApplication::focusWidget(), &game->window);
+}
+
+void GuiInputTest::mouseClicksFocusAndPressOnce() {
+  TForm1& form = game->form;
+  game->Click(*form.Button2);
+  QCOMPARE(form.Button2->Caption(), "&Fermer");
+  QCOMPARE(form.ActiveControl(), form.Button2);
+
+  auto* continuous = qobject_cast<QCheckBox*>(game->WidgetOf(*form.CheckBox1));
+  game->Click(*form.CheckBox1);
+  QVERIFY(form.CheckBox1->Checked());
+  QVERIFY(continuous->isChecked());
+  QCOMPARE(form.ActiveControl(), form.CheckBox1);
+  QVERIFY(form.Button6->Visible());  // the handler ran: "P&ause" shows
+
+  // The chosen box has moved to the left edge; a second click unchecks it.
+  game->Click(*form.CheckBox1);
+  QVERIFY(!form.CheckBox1->Checked());
+  QVERIFY(!continuous->isChecked());
+}
+
+void GuiInputTest::aMoveByTwoClicksThenTheVerdict() {
+  TForm1& form = game->form;
+  game->Click(*form.Label19);  // disabled before a game: nothing happens
+  QCOMPARE(form.FirstPick, -1);
+
+  game->Click(*form.Button1);
+  QCOMPARE(form.Button1->Caption(), "&Stop!");
+  game->Click(*form.Label19);
+  QCOMPARE(form.Label19->Color(), clRed);
+  game->Click(*form.Label17);
+  QCOMPARE(Picture(form),
+           "\n"
+           "..|||..\n"
+           "..|||..\n"
+           "|||||||\n"
+           "||||''|\n"
+           "|||||||\n"
+           "..|||..\n"
+           "..|||..\n");
+
+  game->Click(*form.Button1);
+  QCOMPARE(form.Button1->Caption(), "Re&jouer");
+  QCOMPARE(form.Label34->Caption(),
+           "Que s'est-il passé ?\nIl vous reste 31 pions au lieu d'un au centre...\n"
+           "Votre temps est de 0:00");
+}
+
+void GuiInputTest::titleLabelsAndF1OpenTheAboutBox_data() {
+  QTest::addColumn<QString>("control");  // empty: the F1 key
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Vormaline") << "Label35" << 0;
+  QTest::newRow("Classique") << "Label36" << 0;
+  QTest::newRow("the question mark") << "Label37" << 0;
+  QTest::newRow("F1") << "" << 0;
+  QTest::newRow("Shift+F1") << "" << int(Qt::ShiftModifier);
+}
+
+void GuiInputTest::titleLabelsAndF1OpenTheAboutBox() {
+  QFETCH(QString, control);
+  QFETCH(int, modifiers);
+  TForm1& form = game->form;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool owned = true;
+  bool modal = true;
+  InsideBox inside([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    icon = box.icon();
+    buttons = int(box.buttons().size());
+    owned = box.parentWidget() != nullptr;
+    modal = box.isModal() || QApplication::activeModalWidget() != nullptr;
+    return true;
+  });
+
+  if (control.isEmpty()) {
+    game->Key(Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+  } else {
+    for (const auto& c : form.Controls()) {
+      if (c->Name() == control.toStdString()) game->Click(*c);
+    }
+  }
+
+  // The click returns when the box has been closed.
+  QVERIFY(inside.Satisfied());
+  QCOMPARE(title, "A propos de Vormaline Classique");
+  QVERIFY2(text.startsWith("Vormaline - Classique V.01\n\n"), qPrintable(text));
+  QVERIFY(text.endsWith("Quitter\tq\nAide\tF1"));
+  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(buttons, 1);
+  QVERIFY(!owned);
+  QVERIFY(!modal);
+  QCOMPARE(OpenBox(), nullptr);
+}
+
+QTEST_MAIN(GuiInputTest)
+#include "gui_input_test.moc"

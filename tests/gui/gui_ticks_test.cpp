@@ -1,0 +1,124 @@
+// The real timer: ticks that re-enter while a box is open, a demonstration run
+// to its end and the celebration of a won game.
+#include <QTest>
+#include <memory>
+
+#include "board/solution.h"
+#include "board_picture.h"
+#include "gui_fixture.h"
+
+namespace {
+// Ticks every few milliseconds, so that the long runs take seconds. The time
+// each one waits is only a guard against a hang, never a measure.
+constexpr int kFastTicks = 20;
+constexpr int kPatience = 60'000;
+
+std::string Picture(const TForm1& form) {
+  return "\n" + BoardPicture(form);
+}
+std::string Picture(std::string_view picture) {
+  return "\n" + std::string(picture);
+}
+}  // namespace
+
+class GuiTicksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    game = std::make_unique<GuiGame>();
+    game->form.Timer1->SetInterval(kFastTicks);
+  }
+  void cleanup() { game.reset(); }
+
+  void ticksRunInsideTheOneHourNotice();
+  void continuousDemonstrationAtSpeedFiveSolvesTheBoard();
+  void wonGameCelebratesUntilReplay();
+
+ private:
+  std::unique_ptr<GuiGame> game;
+};
+
+// The notice opens from inside a tick; the ticks that follow run the whole
+// dispatch inside it, and the window, not blocked by the box, takes a click.
+void GuiTicksTest::ticksRunInsideTheOneHourNotice() {
+  TForm1& form = game->form;
+  game->Click(*form.Button1);
+  form.Minutes = 59;
+  form.Seconds = 58;
+  form.ClockTicks = 0;
+
+  QString notice;
+  int ticks_inside = 0;
+  int last_left = -1;
+  bool picked_inside = false;
+  InsideBox inside([&](QMessageBox& box) {
+    notice = box.text();
+    if (form.Label35->Left() != last_left) {
+      if (last_left != -1) ++ticks_inside;
+      last_left = form.Label35->Left();
+    }
+    if (ticks_inside < 3 || form.Minutes != 60) return false;
+    game->Click(*form.Label19);
+    picked_inside = form.FirstPick == 18;
+    return true;
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(inside.Closed(), kPatience);
+
+  QVERIFY(inside.Satisfied());
+  QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
+  QVERIFY(picked_inside);
+  QCOMPARE(form.Minutes, 60);
+  QVERIFY2(form.Caption().starts_with("Vormaline - [Jeu] - 60:"), form.Caption().c_str());
+  QCOMPARE(form.FirstPick, 18);
+}
+
+void GuiTicksTest::continuousDemonstrationAtSpeedFiveSolvesTheBoard() {
+  TForm1& form = game->form;
+  game->Click(*form.Button2);
+  game->Click(*form.CheckBox1);
+  QVERIFY(form.CheckBox1->Checked());
+  game->Click(*form.Button5);  // "+&+" twice: from speed 3 to 5
+  game->Click(*form.Button5);
+  QCOMPARE(form.StepTicks, 1);
+
+  QTRY_COMPARE_WITH_TIMEOUT(form.Caption(), "Vormaline - Solution - Coup : 62/62", kPatience);
+  QCOMPARE(Picture(form), Picture(kWonPicture));
+  QCOMPARE(form.Label38->Caption(), "Vitesse - 5/5");
+}
+
+// Won at the third size: the board pulses, and "Re&jouer" puts it back at the
+// third size with the size panel and its yellow box.
+void GuiTicksTest::wonGameCelebratesUntilReplay() {
+  TForm1& form = game->form;
+  game->Click(*form.Button7);
+  game->Click(*form.Button7);
+  const int pitch = form.CellPitch;
+  const int left = form.BoardLeft;
+  const int top = form.BoardTop;
+  QCOMPARE(pitch, 28);
+
+  game->Click(*form.Button1);
+  for (const std::int8_t hole : SolutionScript) game->Click(*form.Holes[hole]);
+  QCOMPARE(Picture(form), Picture(kWonPicture));
+  game->Click(*form.Button1);
+  QVERIFY2(form.Label34->Caption().starts_with("Bravo!!!\nVous êtes un vrai vormaline"),
+           form.Label34->Caption().c_str());
+  QVERIFY(form.Celebrating);
+
+  QTRY_VERIFY_WITH_TIMEOUT(form.CellPitch != pitch, kPatience);
+  QTRY_COMPARE(game->ScreenPixel(240, 392), kAqua);  // the yellow box is gone
+
+  game->Click(*form.Button1);
+  QCOMPARE(form.Button1->Caption(), "&Stop!");
+  QVERIFY(!form.Celebrating);
+  QCOMPARE(form.CellPitch, pitch);
+  QCOMPARE(form.BoardLeft, left);
+  QCOMPARE(form.BoardTop, top);
+  QCOMPARE(Picture(form), Picture(kStartPicture));
+  QVERIFY(form.Button7->Visible() && form.Button8->Visible() && form.Label39->Visible());
+  QTRY_COMPARE(game->ScreenPixel(240, 392), kYellow);
+}
+
+QTEST_MAIN(GuiTicksTest)
+#include "gui_ticks_test.moc"

@@ -1,0 +1,224 @@
+#include "soak/invariants.h"
+
+#include <array>
+
+#include "logic/board_picture.h"
+
+namespace {
+struct Geometry {
+  std::int32_t pitch, left, top;
+};
+constexpr std::array<Geometry, 6> kSizes = {{
+    {40, 180, 90},
+    {34, 201, 111},
+    {28, 222, 132},
+    {22, 243, 153},
+    {16, 264, 174},
+    {16, 20, 250},  // parked
+}};
+
+struct Place {
+  int row, column;
+};
+
+std::array<Place, TForm1::HoleCount> MakePlaces() {
+  std::array<Place, TForm1::HoleCount> places{};
+  for (int row = 0; row < 7; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const int hole = HoleAt(row, column);
+      if (hole >= 0) places[hole] = {row, column};
+    }
+  }
+  return places;
+}
+
+const std::array<Place, TForm1::HoleCount>& Places() {
+  static const auto places = MakePlaces();
+  return places;
+}
+
+InvariantBreak Broken(const char* name, std::string detail) {
+  return {name, std::move(detail)};
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+}  // namespace
+
+int RowOfHole(int hole) {
+  return Places()[hole].row;
+}
+int ColumnOfHole(int hole) {
+  return Places()[hole].column;
+}
+
+int CountPegs(const TForm1& form) {
+  int pegs = 0;
+  for (const TLabel* cell : form.Holes) {
+    if (cell->Caption() == "|" || cell->Caption().empty()) ++pegs;
+  }
+  return pegs;
+}
+
+Invariants::Invariants(TForm1& form) : form_(form), watch_(form), last_pegs_(CountPegs(form)) {}
+
+std::optional<InvariantBreak> Invariants::Check() {
+  ++checks_;
+  if (auto broken = CheckGeometry()) return broken;
+  if (auto broken = CheckMarks()) return broken;
+  if (auto broken = CheckModes()) return broken;
+  if (auto broken = CheckSizePanel()) return broken;
+  if (auto broken = CheckMarquee()) return broken;
+  if (auto broken = CheckDemonstration()) return broken;
+  return CheckPegCount();
+}
+
+std::optional<InvariantBreak> Invariants::CheckGeometry() const {
+  const TForm1& f = form_;
+  bool known = false;
+  for (const Geometry& size : kSizes) {
+    known =
+        known || (f.CellPitch == size.pitch && f.BoardLeft == size.left && f.BoardTop == size.top);
+  }
+  if (!known) {
+    return Broken("geometry", "pitch " + std::to_string(f.CellPitch) + ", left " +
+                                  std::to_string(f.BoardLeft) + ", top " +
+                                  std::to_string(f.BoardTop) + " is none of the six sizes");
+  }
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const TLabel& cell = *f.Holes[hole];
+    const int left = f.BoardLeft + ColumnOfHole(hole) * f.CellPitch;
+    const int top = f.BoardTop + RowOfHole(hole) * f.CellPitch;
+    const int side = f.CellPitch - 3;
+    if (cell.Left() != left || cell.Top() != top || cell.Width() != side || cell.Height() != side) {
+      return Broken("geometry",
+                    cell.Name() + " stands at " + std::to_string(cell.Left()) + "," +
+                        std::to_string(cell.Top()) + " size " + std::to_string(cell.Width()) + "x" +
+                        std::to_string(cell.Height()) + " instead of " + std::to_string(left) +
+                        "," + std::to_string(top) + " size " + std::to_string(side));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckMarks() const {
+  const TForm1& f = form_;
+  if (f.SecondPick != -1) {
+    return Broken("picks", "SecondPick is " + std::to_string(f.SecondPick) + " between events");
+  }
+  if (f.FirstPick < -1 || f.FirstPick >= TForm1::HoleCount) {
+    return Broken("picks", "FirstPick is " + std::to_string(f.FirstPick));
+  }
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const std::string& mark = f.Holes[hole]->Caption();
+    const bool waiting = hole == f.FirstPick;
+    if (mark == "|" || mark == "'") {
+      if (waiting && mark == "'") {
+        return Broken("marks", "the waiting pick " + f.Holes[hole]->Name() + " holds no peg");
+      }
+      continue;
+    }
+    if (mark.empty() && waiting) continue;
+    return Broken("marks", f.Holes[hole]->Name() + " reads " + Quoted(mark) +
+                               (mark.empty() ? " with no pick waiting on it" : ""));
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckModes() const {
+  const TForm1& f = form_;
+  const std::string& play = f.Button1->Caption();
+  const std::string& solution = f.Button2->Caption();
+  if (play != "&Jouer" && play != "&Stop!" && play != "Re&jouer") {
+    return Broken("modes", "Button1 reads " + Quoted(play));
+  }
+  if (solution != "S&olution" && solution != "&Fermer") {
+    return Broken("modes", "Button2 reads " + Quoted(solution));
+  }
+  if (!f.Button1->Visible() && !f.Button2->Visible()) {
+    return Broken("modes", "Button1 and Button2 are both hidden");
+  }
+  const bool game = play == "&Stop!";
+  const bool demo = solution == "&Fermer";
+  if (game && demo) return Broken("modes", "a game runs while the demonstration is open");
+  if (f.Button2->Visible() == game) {
+    return Broken("modes", std::string("Button2 is ") + (game ? "shown during" : "hidden outside") +
+                               " a game");
+  }
+  if (f.Button1->Visible() == demo) {
+    return Broken("modes", std::string("Button1 is ") + (demo ? "shown while" : "hidden while no") +
+                               " demonstration is open");
+  }
+  if (f.CheckBox1->Visible() != demo || f.CheckBox2->Visible() != demo) {
+    return Broken("modes", "the check boxes' visibility does not follow the demonstration");
+  }
+  for (const TLabel* cell : f.Holes) {
+    if (cell->Enabled() != game) {
+      return Broken("modes", cell->Name() + (game ? " is disabled during a game"
+                                                  : " is enabled with no game under way"));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckSizePanel() const {
+  const TForm1& f = form_;
+  if (f.Celebrating) {
+    if (f.Label39->Visible() || f.Button7->Visible() || f.Button8->Visible()) {
+      return Broken("size panel", "a part of the size panel shows during the celebration");
+    }
+    return std::nullopt;
+  }
+  const bool parked = f.CellPitch == 16 && f.BoardLeft == 20;
+  if (!f.Label39->Visible()) return Broken("size panel", "Label39 hidden outside a celebration");
+  if (f.Button8->Visible() != (f.CellPitch != 40)) {
+    return Broken("size panel", std::string("Button8 ") +
+                                    (f.Button8->Visible() ? "shown" : "hidden") + " at pitch " +
+                                    std::to_string(f.CellPitch));
+  }
+  if (f.Button7->Visible() == parked) {
+    return Broken("size panel", std::string("Button7 ") + (parked ? "shown on the parked board"
+                                                                  : "hidden on a centred board"));
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckMarquee() const {
+  const int a = form_.Label35->Left();
+  const int b = form_.Label36->Left();
+  if (a + b != 590 || a < 5 || a > 260 || (a - 5) % 15 != 0) {
+    return Broken("marquee",
+                  "Label35 at " + std::to_string(a) + ", Label36 at " + std::to_string(b));
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckDemonstration() const {
+  const TForm1& f = form_;
+  const int s = f.StepTicks;
+  if (s != 1 && s != 2 && s != 4 && s != 8 && s != 16) {
+    return Broken("demonstration", "StepTicks is " + std::to_string(s));
+  }
+  if (f.DemoStep < 0) return Broken("demonstration", "DemoStep is " + std::to_string(f.DemoStep));
+  if (f.DemoTicks < 0)
+    return Broken("demonstration", "DemoTicks is " + std::to_string(f.DemoTicks));
+  if (f.CheckBox1->Checked() && f.CheckBox2->Checked()) {
+    return Broken("demonstration", "both check boxes are checked");
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> Invariants::CheckPegCount() {
+  if (std::string bad = watch_.TakeBadCaption(); !bad.empty()) return Broken("marks", bad);
+  const bool reset = watch_.TakeResetSeen();
+  const int pegs = CountPegs(form_);
+  const int before = last_pegs_;
+  last_pegs_ = pegs;
+  if (pegs > (reset ? 32 : before)) {
+    return Broken("pegs", "the pegs went up from " + std::to_string(before) + " to " +
+                              std::to_string(pegs) +
+                              (reset ? " across a hole reset" : " with no hole reset"));
+  }
+  return std::nullopt;
+}

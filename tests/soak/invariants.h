@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/form1.h"
+#include "soak/peg_watch.h"
+
+struct InvariantBreak {
+  std::string name;  // which invariant, a short word such as "geometry"
+  std::string detail;
+};
+
+// What must hold between any two input events, whatever the player did.
+class Invariants {
+ public:
+  explicit Invariants(TForm1& form);
+
+  std::optional<InvariantBreak> Check();
+
+  std::uint64_t Checks() const { return checks_; }
+
+ private:
+  std::optional<InvariantBreak> CheckGeometry() const;
+  std::optional<InvariantBreak> CheckMarks() const;
+  std::optional<InvariantBreak> CheckModes() const;
+  std::optional<InvariantBreak> CheckSizePanel() const;
+  std::optional<InvariantBreak> CheckMarquee() const;
+  std::optional<InvariantBreak> CheckDemonstration() const;
+  std::optional<InvariantBreak> CheckPegCount();
+
+  TForm1& form_;
+  PegWatch watch_;
+  int last_pegs_;
+  std::uint64_t checks_ = 0;
+};
+
+// Lattice place of a hole, from the board's 7 by 7 grid.
+int RowOfHole(int hole);
+int ColumnOfHole(int hole);
+
+// Pegs on the board, a waiting pick in its off phase included.
+int CountPegs(const TForm1& form);

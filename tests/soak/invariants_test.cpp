@@ -1,0 +1,111 @@
+#include "soak/invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "logic/recording_platform.h"
+
+namespace {
+struct Fault {
+  const char* name;
+  std::function<void(TForm1&)> break_it;
+  const char* invariant;
+};
+
+void StartGameAndJumpIntoTheCentre(TForm1& form) {
+  form.Button1->Click();
+  form.Holes[18]->Click();
+  form.Holes[16]->Click();
+}
+
+const Fault kFaults[] = {
+    {"CellOffItsPlace", [](TForm1& f) { f.Holes[5]->SetLeft(f.Holes[5]->Left() + 1); }, "geometry"},
+    {"CellWrongSize", [](TForm1& f) { f.Holes[30]->SetWidth(36); }, "geometry"},
+    {"PitchOfNoSize", [](TForm1& f) { f.CellPitch = 30; }, "geometry"},
+    {"ForeignMark", [](TForm1& f) { f.Holes[3]->SetCaption("x"); }, "marks"},
+    {"BlinkOffWithNoPick", [](TForm1& f) { f.Holes[3]->SetCaption(""); }, "marks"},
+    {"PickOnAnEmptyHole", [](TForm1& f) { f.FirstPick = TForm1::CenterHole; }, "marks"},
+    {"SecondPickLeftSet", [](TForm1& f) { f.SecondPick = 4; }, "picks"},
+    {"UnknownPlayCaption", [](TForm1& f) { f.Button1->SetCaption("Jouer"); }, "modes"},
+    {"BothButtonsHidden",
+     [](TForm1& f) {
+       f.Button1->Hide();
+       f.Button2->Hide();
+     },
+     "modes"},
+    {"CellEnabledWithNoGame", [](TForm1& f) { f.Holes[0]->SetEnabled(true); }, "modes"},
+    {"CellDisabledInAGame",
+     [](TForm1& f) {
+       f.Button1->Click();
+       f.Holes[32]->SetEnabled(false);
+     },
+     "modes"},
+    {"GrowButtonAtFullSize", [](TForm1& f) { f.Button8->Show(); }, "size panel"},
+    {"PanelShownInACelebration", [](TForm1& f) { f.Celebrating = true; }, "size panel"},
+    {"MarqueeOutOfStep", [](TForm1& f) { f.Label36->SetLeft(331); }, "marquee"},
+    {"StepTicksOffTheScale", [](TForm1& f) { f.StepTicks = 3; }, "demonstration"},
+    {"NegativeDemoStep", [](TForm1& f) { f.DemoStep = -1; }, "demonstration"},
+};
+
+class InvariantsCatch : public ::testing::TestWithParam<Fault> {};
+}  // namespace
+
+TEST_P(InvariantsCatch, TheFault) {
+  RecordingPlatform platform;
+  TForm1 form(platform);
+  Invariants invariants(form);
+  ASSERT_EQ(invariants.Check(), std::nullopt) << "the window as it opens";
+  GetParam().break_it(form);
+  const std::optional<InvariantBreak> broken = invariants.Check();
+  ASSERT_TRUE(broken.has_value());
+  EXPECT_EQ(broken->name, GetParam().invariant) << broken->detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InvariantsCatch, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pegs may come back only through the hole reset: a new game after some
+// moves, and a step back in the demonstration, which replays from the start.
+TEST(Invariants, PegsComeBackThroughTheHoleReset) {
+  RecordingPlatform platform;
+  TForm1 form(platform);
+  Invariants invariants(form);
+  StartGameAndJumpIntoTheCentre(form);
+  EXPECT_EQ(invariants.Check(), std::nullopt);
+  form.Button1->Click();  // stop
+  form.Button1->Click();  // and play again
+  EXPECT_EQ(invariants.Check(), std::nullopt);
+
+  form.Button1->Click();
+  form.Button2->Click();
+  form.CheckBox2->SetChecked(true);
+  for (int step = 0; step < 10; ++step) form.Button5->Click();
+  EXPECT_EQ(invariants.Check(), std::nullopt);
+  form.Button4->Click();
+  EXPECT_EQ(invariants.Check(), std::nullopt);
+}
+
+TEST(Invariants, APegThatComesBackOtherwiseIsCaught) {
+  RecordingPlatform platform;
+  TForm1 form(platform);
+  Invariants invariants(form);
+  StartGameAndJumpIntoTheCentre(form);
+  ASSERT_EQ(invariants.Check(), std::nullopt);
+  form.Holes[17]->SetCaption("|");
+  const std::optional<InvariantBreak> broken = invariants.Check();
+  ASSERT_TRUE(broken.has_value());
+  EXPECT_EQ(broken->name, "pegs") << broken->detail;
+}
+
+// A mark written and taken back within one event is still seen.
+TEST(Invariants, AForeignMarkWrittenAndUndoneWithinAnEventIsSeen) {
+  RecordingPlatform platform;
+  TForm1 form(platform);
+  Invariants invariants(form);
+  form.Holes[7]->SetCaption("?");
+  form.Holes[7]->SetCaption("|");
+  const std::optional<InvariantBreak> broken = invariants.Check();
+  ASSERT_TRUE(broken.has_value());
+  EXPECT_EQ(broken->name, "marks");
+}

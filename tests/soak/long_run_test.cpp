@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "logic/board_picture.h"
+#include "logic/recording_platform.h"
+#include "soak/allocation_counter.h"
+
+namespace {
+// A window on the recording platform whose calendar clock moves one second
+// every fourth tick, as on the desktop.
+class LongRun : public ::testing::Test {
+ protected:
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      if (++ticks_ % 4 == 0) ++platform.now;
+      form.Timer1->Tick();
+    }
+  }
+
+  RecordingPlatform platform;
+  TForm1 form{platform};
+
+ private:
+  long ticks_ = 0;
+};
+
+std::string Size(const TForm1& form) {
+  return std::to_string(form.CellPitch) + "/" + std::to_string(form.BoardLeft) + "/" +
+         std::to_string(form.BoardTop);
+}
+}  // namespace
+
+TEST_F(LongRun, TwoHourGameCountsOnWithOneNotice) {
+  std::vector<std::string> clock_at_notice;
+  platform.inside_next_box.push_back([&] {
+    clock_at_notice.push_back(std::to_string(form.Minutes) + ":" + std::to_string(form.Seconds));
+  });
+  form.Button1->Click();
+  Tick(1 + 4 * 7199);
+  EXPECT_EQ(form.Caption(), "Vormaline - [Jeu] - 119:59");
+  Tick(4);
+  EXPECT_EQ(form.Caption(), "Vormaline - [Jeu] - 120:00");
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].text, "Vous avez dépassé le temps imparti ; soit une heure");
+  EXPECT_EQ(clock_at_notice, std::vector<std::string>{"59:59"});
+
+  form.Button1->Click();
+  EXPECT_EQ(form.Label34->Caption(),
+            "Que s'est-il passé ?\nIl vous reste 32 pions au lieu d'un au centre...\nVotre temps "
+            "est de 120:00");
+}
+
+// A day at the highest speed: 345,600 ticks, a step on every one of them.
+TEST_F(LongRun, ContinuousDemonstrationRunsADayWithoutGrowing) {
+  form.Button2->Click();
+  form.CheckBox1->SetChecked(true);
+  form.Button5->Click();  // "+&+": 2 ticks a step
+  form.Button5->Click();  // 1 tick a step
+  ASSERT_EQ(form.StepTicks, 1);
+
+  constexpr int kDay = 345'600;
+  constexpr int kWarmUp = 1'000;
+  constexpr int kWindow = (kDay - kWarmUp) / 8;
+  std::array<std::uint64_t, 8> per_window{};
+  Tick(kWarmUp);
+  const AllocationCounts warm = CurrentAllocations();
+  AllocationCounts before = warm;
+  for (std::uint64_t& count : per_window) {
+    Tick(kWindow);
+    const AllocationCounts after = CurrentAllocations();
+    count = after.allocations - before.allocations;
+    before = after;
+  }
+  Tick(kDay - kWarmUp - 8 * kWindow);
+
+  EXPECT_EQ(form.DemoStep, kDay);
+  EXPECT_EQ(form.DemoTicks, 0);
+  EXPECT_EQ(form.Caption(), "Vormaline - Solution - Coup : 62/62");
+  EXPECT_EQ(form.Label38->Caption(), "Vitesse - 5/5");
+  EXPECT_EQ(BoardPicture(form), kWonPicture);
+  EXPECT_EQ(CurrentAllocations().Live(), warm.Live()) << "memory held grew over the day";
+  for (std::uint64_t count : per_window) EXPECT_EQ(count, per_window.front());
+}
+
+struct CelebrationStart {
+  const char* name;
+  int shrinks;      // "-" clicks before the won game
+  int cycle_start;  // where in the ten-tick pulse the board stands when it begins
+};
+
+class HourOfCelebration : public LongRun, public ::testing::WithParamInterface<CelebrationStart> {};
+
+// The pulse: Full, sizes 2 to 4, Smallest, Parked, and back up.
+const char* const kPulse[10] = {"40/180/90",  "34/201/111", "28/222/132", "22/243/153",
+                                "16/264/174", "16/20/250",  "16/264/174", "22/243/153",
+                                "28/222/132", "34/201/111"};
+
+TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
+  for (int i = 0; i < GetParam().shrinks; ++i) form.Button7->Click();
+  const std::string saved = Size(form);
+  form.Button1->Click();
+  SetBoard(form, kWonPicture);
+  form.Button1->Click();
+  ASSERT_TRUE(form.Celebrating);
+
+  int at = GetParam().cycle_start;
+  ASSERT_EQ(Size(form), kPulse[at]);
+  auto colours = [&] {
+    std::array<TColor, TForm1::HoleCount> now{};
+    for (int hole = 0; hole < TForm1::HoleCount; ++hole) now[hole] = form.Holes[hole]->Color();
+    return now;
+  };
+  Tick();
+  at = (at + 1) % 10;
+  const auto first_colours = colours();
+  bool colours_changed = false;
+  const AllocationCounts warm = CurrentAllocations();
+  for (int tick = 2; tick <= 14'400; ++tick) {
+    Tick();
+    at = (at + 1) % 10;
+    ASSERT_EQ(Size(form), kPulse[at]) << "tick " << tick;
+    colours_changed = colours_changed || colours() != first_colours;
+  }
+  EXPECT_TRUE(colours_changed);
+  EXPECT_EQ(CurrentAllocations().Live(), warm.Live());
+
+  form.Button1->Click();  // "Re&jouer"
+  EXPECT_FALSE(form.Celebrating);
+  EXPECT_EQ(Size(form), saved);
+  EXPECT_TRUE(form.Label39->Visible());
+  EXPECT_EQ(form.Button8->Visible(), form.CellPitch != 40);
+  EXPECT_EQ(form.Button7->Visible(), !(form.CellPitch == 16 && form.BoardLeft == 20));
+  EXPECT_EQ(BoardPicture(form), kStartPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HourOfCelebration,
+                         ::testing::Values(CelebrationStart{"Full", 0, 0},
+                                           CelebrationStart{"Parked", 5, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });

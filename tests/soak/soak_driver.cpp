@@ -1,0 +1,197 @@
+#include "soak/soak_driver.h"
+
+#include <algorithm>
+
+#include "logic/board_picture.h"
+
+SoakDriver::SoakDriver(EventSource& source, SoakOptions options)
+    : source_(source), options_(std::move(options)) {
+  form_ = std::make_unique<TForm1>(*this);
+  invariants_ = std::make_unique<Invariants>(*form_);
+}
+
+// The watch's peers go before the window they watch.
+SoakDriver::~SoakDriver() {
+  invariants_.reset();
+}
+
+std::optional<SoakFailure> SoakDriver::Run() {
+  CheckNow();  // the window as it opens
+  while (!done_) {
+    std::optional<SoakEvent> event = source_.Next(*form_, 0);
+    if (!event) break;
+    Take(*event);
+  }
+  stats_.checks = invariants_->Checks();
+  stats_.games = form_->GameNumber;
+  return failure_;
+}
+
+void SoakDriver::MessageBox(std::string_view, std::string_view) {
+  // A replay with some closings cut out could nest without end; the random
+  // source closes the innermost box at this depth before anything opens in it.
+  if (depth_ >= options_.max_depth) return;
+  ++depth_;
+  ++stats_.boxes;
+  stats_.deepest = std::max(stats_.deepest, depth_);
+  while (!done_) {
+    std::optional<SoakEvent> event = source_.Next(*form_, depth_);
+    if (!event) break;
+    if (event->kind == SoakEventKind::CloseBox) {
+      events_.push_back(*event);
+      if (++stats_.events >= options_.max_events) done_ = true;
+      break;
+    }
+    Take(*event);
+  }
+  --depth_;
+}
+
+void SoakDriver::Take(const SoakEvent& event) {
+  events_.push_back(event);
+  ++stats_.events;
+  Deliver(event);
+  if (stats_.events >= options_.max_events) done_ = true;
+}
+
+void SoakDriver::Deliver(const SoakEvent& event) {
+  const auto& controls = form_->Controls();
+  switch (event.kind) {
+    case SoakEventKind::Click:
+      if (event.control >= 0 && static_cast<std::size_t>(event.control) < controls.size()) {
+        controls[static_cast<std::size_t>(event.control)]->Click();
+      }
+      break;
+    case SoakEventKind::Key:
+      form_->KeyDown(event.key, event.shift, event.character);
+      break;
+    case SoakEventKind::Ticks:
+      // Each tick is checked on its own: a run of ticks is many events.
+      for (int i = 0; i < event.count && !done_; ++i) Tick();
+      return;
+    case SoakEventKind::Clock:
+      now_ += event.count;
+      break;
+    case SoakEventKind::CloseBox:
+      break;  // no box is open here
+  }
+  CheckNow();
+}
+
+void SoakDriver::Tick() {
+  ++stats_.ticks;
+  if (++ticks_this_second_ == 4) {
+    ticks_this_second_ = 0;
+    ++now_;
+  }
+  form_->Timer1->Tick();
+  CheckNow();
+}
+
+void SoakDriver::CheckNow() {
+  if (done_) return;
+  std::optional<InvariantBreak> broken = invariants_->Check();
+  if (!broken && options_.extra_check) {
+    if (std::optional<std::string> detail = options_.extra_check(*form_)) {
+      broken = InvariantBreak{"extra", *detail};
+    }
+  }
+  if (form_->Celebrating && !was_celebrating_) ++stats_.celebrations;
+  was_celebrating_ = form_->Celebrating;
+  if (form_->DemoStep > last_demo_step_) stats_.demo_steps += form_->DemoStep - last_demo_step_;
+  last_demo_step_ = form_->DemoStep;
+  if (!broken) return;
+  failure_ = SoakFailure{*broken, BoardPicture(*form_) + DescribeState(*form_), events_};
+  done_ = true;
+}
+
+std::string DescribeState(const TForm1& f) {
+  auto shown = [](const TControl* c) { return std::string(c->Visible() ? "shown" : "hidden"); };
+  std::string s;
+  s += "caption \"" + f.Caption() + "\"\n";
+  s += "Button1 \"" + f.Button1->Caption() + "\" " + shown(f.Button1) + ", Button2 \"" +
+       f.Button2->Caption() + "\" " + shown(f.Button2) + "\n";
+  s += "pitch " + std::to_string(f.CellPitch) + ", left " + std::to_string(f.BoardLeft) + ", top " +
+       std::to_string(f.BoardTop) + "; Button7 " + shown(f.Button7) + ", Button8 " +
+       shown(f.Button8) + ", Label39 " + shown(f.Label39) + "\n";
+  s += "picks " + std::to_string(f.FirstPick) + ", " + std::to_string(f.SecondPick) +
+       "; Celebrating " + (f.Celebrating ? "yes" : "no") + ", Growing " +
+       (f.Growing ? "yes" : "no") + "\n";
+  s += "DemoStep " + std::to_string(f.DemoStep) + ", StepTicks " + std::to_string(f.StepTicks) +
+       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " + (f.Paused ? "yes" : "no") +
+       ", CheckBox1 " + (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
+       (f.CheckBox2->Checked() ? "checked" : "unchecked") + "\n";
+  s += "clock " + std::to_string(f.Minutes) + ":" + std::to_string(f.Seconds) + ", ClockTicks " +
+       std::to_string(f.ClockTicks) + "\n";
+  return s;
+}
+
+std::optional<SoakFailure> Replay(const std::vector<SoakEvent>& events,
+                                  const SoakOptions& options) {
+  ReplaySource source(events);
+  SoakOptions unbounded = options;
+  unbounded.max_events = events.size() + 1;
+  SoakDriver driver(source, unbounded);
+  return driver.Run();
+}
+
+Minimized Minimize(const SoakFailure& failure, const SoakOptions& options, int max_replays) {
+  Minimized result{failure.events, failure, 0};
+  auto still_fails = [&](const std::vector<SoakEvent>& candidate) {
+    ++result.replays;
+    std::optional<SoakFailure> again = Replay(candidate, options);
+    if (!again || again->broken.name != failure.broken.name) return false;
+    result.events = again->events;  // the run may now fail earlier: keep what it took
+    result.failure = std::move(*again);
+    return true;
+  };
+
+  std::size_t parts = 2;
+  while (result.events.size() >= 2 && result.replays < max_replays) {
+    const std::size_t size = result.events.size();
+    const std::size_t chunk = (size + parts - 1) / parts;
+    bool cut = false;
+    for (std::size_t start = 0; start < size && result.replays < max_replays; start += chunk) {
+      std::vector<SoakEvent> candidate(result.events.begin(),
+                                       result.events.begin() + static_cast<std::ptrdiff_t>(start));
+      candidate.insert(
+          candidate.end(),
+          result.events.begin() + static_cast<std::ptrdiff_t>(std::min(size, start + chunk)),
+          result.events.end());
+      if (still_fails(candidate)) {
+        parts = std::max<std::size_t>(parts - 1, 2);
+        cut = true;
+        break;
+      }
+    }
+    if (cut) continue;
+    if (parts >= size) break;
+    parts = std::min(parts * 2, size);
+  }
+
+  for (std::size_t i = 0; i < result.events.size() && result.replays < max_replays; ++i) {
+    while (i < result.events.size() && result.events[i].kind == SoakEventKind::Ticks &&
+           result.events[i].count > 1 && result.replays < max_replays) {
+      std::vector<SoakEvent> candidate = result.events;
+      candidate[i].count /= 2;
+      if (!still_fails(candidate)) break;
+    }
+  }
+  return result;
+}
+
+std::string FailureReport(std::uint64_t seed, const Minimized& minimized) {
+  ReplaySource nothing(minimized.events);
+  SoakDriver names(nothing, {});
+  std::string report = "soak seed " + std::to_string(seed) + ": invariant \"" +
+                       minimized.failure.broken.name +
+                       "\" broken: " + minimized.failure.broken.detail + "\n";
+  report += "cut down to " + std::to_string(minimized.events.size()) + " events (" +
+            std::to_string(minimized.replays) + " replays):\n";
+  int n = 0;
+  for (const SoakEvent& event : minimized.events) {
+    report += "  " + std::to_string(++n) + ". " + Describe(event, names.Form()) + "\n";
+  }
+  report += "when it broke:\n" + minimized.failure.picture;
+  return report;
+}

@@ -35,6 +35,34 @@ std::string BoardPicture(const TForm1& form) {
   return lines;
 }
 
+std::string ColourPicture(const TForm1& form) {
+  std::string lines(7 * 8, '.');
+  for (int row = 0; row < 7; ++row) lines[row * 8 + 7] = '\n';
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const TLabel& cell = *form.Holes[hole];
+    const int column = (cell.Left() - form.BoardLeft) / form.CellPitch;
+    const int row = (cell.Top() - form.BoardTop) / form.CellPitch;
+    if (row < 0 || row > 6 || column < 0 || column > 6) continue;
+    const TColor colour = cell.Color();
+    lines[row * 8 + column] = colour == clGreen    ? 'g'
+                              : colour == clWhite  ? 'w'
+                              : colour == clRed    ? 'r'
+                              : colour == clPurple ? 'p'
+                                                   : '?';
+  }
+  return lines;
+}
+
+std::string RestingColours(std::string_view picture) {
+  std::string colours(picture);
+  for (char& mark : colours) {
+    if (mark == '|') mark = 'g';
+    if (mark == '\'') mark = 'w';
+    if (mark == '*') mark = 'r';
+  }
+  return colours;
+}
+
 void SetBoard(TForm1& form, std::string_view picture) {
   form.FirstPick = -1;
   form.SecondPick = -1;

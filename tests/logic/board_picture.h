@@ -37,5 +37,13 @@ inline constexpr std::string_view kWonPicture =
 // The hole index at a row and column, or -1 at a cut-away corner.
 int HoleAt(int row, int column);
 
+// The cells' colours in the same 7 lines: 'g' clGreen, 'w' clWhite, 'r' clRed,
+// 'p' clPurple, '?' any other colour, '.' a cut-away corner.
+std::string ColourPicture(const TForm1& form);
+
+// The colours a board picture shows at rest: pegs green, holes white, the
+// waiting pick red as right after its click.
+std::string RestingColours(std::string_view picture);
+
 // Places all 33 cells at one of the board sizes, with the geometry to match.
 void PlaceBoard(TForm1& form, int pitch, int left, int top);

@@ -1,8 +1,11 @@
 #include "qtbackend/check_box_peer.h"
 
 #include <QKeySequence>
+#include <QPainter>
 
+#include "components/form.h"
 #include "qtbackend/control_mirror.h"
+#include "qtbackend/qt_colors.h"
 
 CheckBoxPeer::CheckBoxPeer(TCheckBox& check_box, FontCache& fonts, QWidget* parent)
     : QCheckBox(parent), check_box_(check_box), fonts_(fonts) {
@@ -30,4 +33,12 @@ void CheckBoxPeer::Changed(TProperty property) {
       MirrorCommonProperty(*this, check_box_, property, fonts_);
       break;
   }
+}
+
+void CheckBoxPeer::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(check_box_.Owner().Color(), palette()));
+  }
+  QCheckBox::paintEvent(event);
 }

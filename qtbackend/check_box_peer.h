@@ -7,7 +7,8 @@
 
 // A check box that does not toggle itself: a click goes to TCheckBox::Click(),
 // which changes Checked and runs the handler, and the box then shows the new
-// state. Its background is the form's, as on the desktop.
+// state. Like every windowed control on the desktop it covers the form's
+// painting, with the form's colour as its background.
 class CheckBoxPeer : public QCheckBox, public ComponentPeer {
  public:
   CheckBoxPeer(TCheckBox& check_box, FontCache& fonts, QWidget* parent);
@@ -19,6 +20,7 @@ class CheckBoxPeer : public QCheckBox, public ComponentPeer {
 
  protected:
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TCheckBox& check_box_;

@@ -107,7 +107,7 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   QVERIFY(form.Celebrating);
 
   QTRY_VERIFY_WITH_TIMEOUT(form.CellPitch != pitch, kPatience);
-  QTRY_COMPARE(game->ScreenPixel(240, 392), kAqua);  // the yellow box is gone
+  QTRY_COMPARE_WITH_TIMEOUT(game->ScreenPixel(240, 392), kAqua, kPatience);  // no yellow box
 
   game->Click(*form.Button1);
   QCOMPARE(form.Button1->Caption(), "&Stop!");
@@ -117,7 +117,7 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   QCOMPARE(form.BoardTop, top);
   QCOMPARE(Picture(form), Picture(kStartPicture));
   QVERIFY(form.Button7->Visible() && form.Button8->Visible() && form.Label39->Visible());
-  QTRY_COMPARE(game->ScreenPixel(240, 392), kYellow);
+  QTRY_COMPARE_WITH_TIMEOUT(game->ScreenPixel(240, 392), kYellow, kPatience);
 }
 
 QTEST_MAIN(GuiTicksTest)

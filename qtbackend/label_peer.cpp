@@ -69,7 +69,11 @@ void LabelPeer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!label_.Transparent()) painter.fillRect(rect(), background_);
 
-  int flags = Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+  // Centred one-line captions, the hole cells' marks among them, sit in the
+  // middle of their cell; other texts start at the top as on a printed page.
+  const bool centred_line = label_.Alignment() == TAlignment::taCenter && !label_.WordWrap();
+  int flags =
+      (centred_line ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextExpandTabs;
   switch (label_.Alignment()) {
     case TAlignment::taLeftJustify:
       flags |= Qt::AlignLeft;

@@ -1,4 +1,5 @@
 #include "board/solution.h"
+#include "logic/board_picture.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"
 
@@ -36,10 +37,7 @@ std::vector<Jump> LegalJumps(const TForm1& form) {
 
 int HoleAtPlace(int row, int column) {
   if (row < 0 || row > 6 || column < 0 || column > 6) return -1;
-  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    if (RowOfHole(hole) == row && ColumnOfHole(hole) == column) return hole;
-  }
-  return -1;
+  return HoleAt(row, column);
 }
 
 // Letters the buttons answer to, and a few they do not.

@@ -62,13 +62,14 @@ TEST(Soak, AFailingRunIsCutDownToTheEventsThatMatter) {
   EXPECT_NE(report.find("..|||..\n"), std::string::npos) << report;
 }
 
-// Long runs of ticks are shortened too: a clock past the hour needs a game and
-// the ticks of an hour, and little else.
+// Long runs of ticks are shortened too: forty steps of the continuous
+// demonstration need it opened, the mode chosen and the ticks of forty steps
+// at the speed left, and nothing else.
 TEST(Soak, LongTickRunsAreShortened) {
   SoakOptions options;
-  options.max_events = 400'000;
+  options.max_events = 100'000;
   options.extra_check = [](const TForm1& form) -> std::optional<std::string> {
-    if (form.Minutes >= 60) return "an hour played";
+    if (form.CheckBox1->Checked() && form.DemoStep >= 40) return "forty steps shown";
     return std::nullopt;
   };
   const std::optional<SoakFailure> failure = RunSoak(kSeed, options);
@@ -79,7 +80,7 @@ TEST(Soak, LongTickRunsAreShortened) {
     if (event.kind == SoakEventKind::Ticks) ticks += event.count;
   }
   EXPECT_LE(minimized.events.size(), 8u) << FailureReport(kSeed, minimized);
-  EXPECT_LT(ticks, 2 * 14'401) << FailureReport(kSeed, minimized);
+  EXPECT_LT(ticks, 2 * 40 * 16) << FailureReport(kSeed, minimized);
 }
 
 // The same seed gives the same run: a failure printed by CI can be run again.

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +154,10 @@ const SecondClickCase kSecondClicks[] = {
     {"SameCellInItsOffPhase", 18, 18, 1, kStartPicture, kStartPicture, true},
 };
 
+void PrintTo(const SecondClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SecondClickTest : public ::testing::TestWithParam<SecondClickCase> {};
 
 TEST_P(SecondClickTest, IsJudgedAlikeAtEveryBoardSize) {
@@ -302,6 +307,7 @@ TEST_F(MoveRulesTest, EachCellPicksItsOwnHole) {
   }
 }
 
+namespace {
 // While the refusal's box is open the board is already at rest: a click starts
 // a new move, and the waiting refusal leaves that move alone once closed.
 struct ReentryCase {
@@ -344,7 +350,12 @@ const ReentryCase kReentries[] = {
      "..|||..\n"},
 };
 
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ReentryTest : public MoveRulesTest, public ::testing::WithParamInterface<ReentryCase> {};
+}  // namespace
 
 TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
   const ReentryCase& c = GetParam();

@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct OpenModeCase {
   const char* name;
   bool continuous;
 };
+
+void PrintTo(const OpenModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FullResetInADemonstrationTest : public FormTest,
                                       public ::testing::WithParamInterface<OpenModeCase> {};

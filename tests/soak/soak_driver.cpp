@@ -17,7 +17,7 @@ SoakDriver::~SoakDriver() {
 
 std::optional<SoakFailure> SoakDriver::Run() {
   CheckNow();  // the window as it opens
-  while (!done_) {
+  while (!Stopped()) {
     std::optional<SoakEvent> event = source_.Next(*form_, 0);
     if (!event) break;
     Take(*event);
@@ -34,12 +34,12 @@ void SoakDriver::MessageBox(std::string_view, std::string_view) {
   ++depth_;
   ++stats_.boxes;
   stats_.deepest = std::max(stats_.deepest, depth_);
-  while (!done_) {
+  while (!Stopped()) {
     std::optional<SoakEvent> event = source_.Next(*form_, depth_);
     if (!event) break;
     if (event->kind == SoakEventKind::CloseBox) {
       events_.push_back(*event);
-      if (++stats_.events >= options_.max_events) done_ = true;
+      ++stats_.events;
       break;
     }
     Take(*event);
@@ -51,7 +51,6 @@ void SoakDriver::Take(const SoakEvent& event) {
   events_.push_back(event);
   ++stats_.events;
   Deliver(event);
-  if (stats_.events >= options_.max_events) done_ = true;
 }
 
 void SoakDriver::Deliver(const SoakEvent& event) {
@@ -67,7 +66,7 @@ void SoakDriver::Deliver(const SoakEvent& event) {
       break;
     case SoakEventKind::Ticks:
       // Each tick is checked on its own: a run of ticks is many events.
-      for (int i = 0; i < event.count && !done_; ++i) Tick();
+      for (int i = 0; i < event.count && !failure_; ++i) Tick();
       return;
     case SoakEventKind::Clock:
       now_ += event.count;
@@ -89,7 +88,7 @@ void SoakDriver::Tick() {
 }
 
 void SoakDriver::CheckNow() {
-  if (done_) return;
+  if (failure_) return;
   std::optional<InvariantBreak> broken = invariants_->Check();
   if (!broken && options_.extra_check) {
     if (std::optional<std::string> detail = options_.extra_check(*form_)) {
@@ -102,7 +101,6 @@ void SoakDriver::CheckNow() {
   last_demo_step_ = form_->DemoStep;
   if (!broken) return;
   failure_ = SoakFailure{*broken, BoardPicture(*form_) + DescribeState(*form_), events_};
-  done_ = true;
 }
 
 std::string DescribeState(const TForm1& f) {

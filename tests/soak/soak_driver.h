@@ -62,6 +62,9 @@ class SoakDriver : public Platform {
   void Deliver(const SoakEvent& event);
   void Tick();
   void CheckNow();
+  // After a failure, or once the budget of events is spent, no further event
+  // is taken; open boxes close and the handlers under them return.
+  bool Stopped() const { return failure_.has_value() || stats_.events >= options_.max_events; }
 
   EventSource& source_;
   SoakOptions options_;
@@ -71,7 +74,6 @@ class SoakDriver : public Platform {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<Invariants> invariants_;
   int depth_ = 0;
-  bool done_ = false;
   bool was_celebrating_ = false;
   std::int32_t last_demo_step_ = 0;
   std::vector<SoakEvent> events_;

@@ -69,6 +69,7 @@ TEST_P(ClockTimeTest, CaptionAndVerdictShowTheTimePlayed) {
 INSTANTIATE_TEST_SUITE_P(Times, ClockTimeTest,
                          ::testing::Values(ClockCase{0, "00:00", "0:00"},
                                            ClockCase{59, "00:59", "0:59"},
+                                           ClockCase{549, "09:09", "9:09"},
                                            ClockCase{65, "01:05", "1:05"},
                                            ClockCase{607, "10:07", "10:07"}));
 

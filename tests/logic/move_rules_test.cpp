@@ -110,6 +110,16 @@ const SecondClickCase kSecondClicks[] = {
      "..|||..\n"
      "..|||..\n",
      false},
+    // Nothing tells the player that no move is left: the game goes on.
+    {"LastPossibleMove", 18, 16, 0,
+     "..'''..\n"
+     "..'''..\n"
+     "'''''''\n"
+     "''''||'\n"
+     "'''''''\n"
+     "..'''..\n"
+     "..'''..\n",
+     kWonPicture, false},
     {"PegOnPegTwoAway", 19, 17, 0, kStartPicture, kStartPicture, true},
     {"PegOnPegBeside", 18, 17, 0, kStartPicture, kStartPicture, true},
     {"EmptyBetween", 18, 16, 0, kTwoHolesInRowThree, kTwoHolesInRowThree, true},
@@ -179,6 +189,8 @@ TEST_P(SecondClickTest, IsJudgedAlikeAtEveryBoardSize) {
     EXPECT_EQ(ColourPicture(form), RestingColours(c.after));
     EXPECT_EQ(form.FirstPick, -1);
     EXPECT_EQ(form.SecondPick, -1);
+    EXPECT_EQ(form.Button1->Caption(), "&Stop!");
+    EXPECT_TRUE(form.Holes[c.origin]->Enabled());
     ASSERT_EQ(platform.boxes.size(), c.refused ? 1u : 0u);
     if (c.refused) {
       EXPECT_EQ(platform.boxes[0].text, kMoveError);

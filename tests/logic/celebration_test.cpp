@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, CelebrationEndTest,
 TEST_F(CelebrationTest, ColoursChangeOncePerSecondAndComeFromThePalette) {
   WinGame();
   std::set<TColor> seen;
+  Colours last_second{};
   for (int second = 0; second < 30; ++second) {
     SCOPED_TRACE("second " + std::to_string(second));
     const Colours expected = PatternFor(platform.now);
@@ -157,10 +158,10 @@ TEST_F(CelebrationTest, ColoursChangeOncePerSecondAndComeFromThePalette) {
       Tick();
       ASSERT_EQ(ColoursOf(form), expected) << "tick " << tick;
     }
+    EXPECT_NE(ColoursOf(form), last_second);
+    last_second = ColoursOf(form);
     seen.insert(expected.begin(), expected.end());
-    const Colours before = expected;
     ++platform.now;
-    ASSERT_NE(PatternFor(platform.now), before);
   }
   EXPECT_EQ(seen, std::set<TColor>(kPalette.begin(), kPalette.end()));
 }

@@ -17,6 +17,12 @@ constexpr KeyCode kKeyCodes[] = {
   {Qt::Key_Home, 0x24},      {Qt::Key_Left, 0x25},     {Qt::Key_Up, 0x26},
   {Qt::Key_Right, 0x27},     {Qt::Key_Down, 0x28},     {Qt::Key_Insert, 0x2D},
   {Qt::Key_Delete, 0x2E},    {Qt::Key_Meta, 0x5B},     {Qt::Key_Menu, 0x5D},
+  // Punctuation, under the codes of a US layout's keys; "<" and ">" share the
+  // extra key of European keyboards.
+  {Qt::Key_Plus, 0xBB},      {Qt::Key_Equal, 0xBB},    {Qt::Key_Comma, 0xBC},
+  {Qt::Key_Minus, 0xBD},     {Qt::Key_Underscore, 0xBD}, {Qt::Key_Period, 0xBE},
+  {Qt::Key_Slash, 0xBF},     {Qt::Key_Question, 0xBF}, {Qt::Key_Less, 0xE2},
+  {Qt::Key_Greater, 0xE2},
 };
 // clang-format on
 
@@ -31,6 +37,8 @@ std::optional<Word> VirtualKeyOf(int qt_key, bool keypad) {
   if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) {
     return static_cast<Word>(0x41 + (qt_key - Qt::Key_A));
   }
+  if (keypad && qt_key == Qt::Key_Plus) return Word{0x6B};
+  if (keypad && qt_key == Qt::Key_Minus) return Word{0x6D};
   for (const KeyCode& code : kKeyCodes) {
     if (code.qt == qt_key) return code.virtual_key;
   }
@@ -51,6 +59,8 @@ char32_t CharacterOf(const QKeyEvent& event) {
     const bool shifted = (event.modifiers() & Qt::ShiftModifier) != 0;
     return static_cast<char32_t>((shifted ? U'A' : U'a') + (key - Qt::Key_A));
   }
+  // Qt names the other printable ASCII keys by their character.
+  if (key > 0x20 && key < 0x7F) return static_cast<char32_t>(key);
   return 0;
 }
 

@@ -35,6 +35,7 @@ class GuiInputTest : public QObject {
   void titleLabelsAndF1OpenTheAboutBox_data();
   void titleLabelsAndF1OpenTheAboutBox();
   void screenReadersReadTheCaptions();
+  void punctuationAcceleratorsDriveTheDemonstration();
 
  private:
   std::unique_ptr<GuiGame> game;
@@ -229,5 +230,25 @@ void GuiInputTest::screenReadersReadTheCaptions() {
   }
 }
 
+// The demonstration's captions carry "<", ">", "-" and "+" as accelerators.
+void GuiInputTest::punctuationAcceleratorsDriveTheDemonstration() {
+  TForm1& form = game->form;
+  form.Button2Click(form.Button2);
+  form.CheckBox1->SetChecked(true);  // "&--" and "+&+"
+  game->Key(Qt::Key_Plus, Qt::AltModifier);
+  QCOMPARE(form.StepTicks, 2);
+  game->Key(Qt::Key_Minus, Qt::AltModifier);
+  game->Key(Qt::Key_Minus, Qt::AltModifier);
+  QCOMPARE(form.StepTicks, 8);
+
+  form.CheckBox2->SetChecked(true);  // "&<<" and ">&>"
+  game->Key(Qt::Key_Greater, Qt::AltModifier);
+  game->Key(Qt::Key_Greater, Qt::AltModifier);
+  QCOMPARE(form.DemoStep, 2);
+  game->Key(Qt::Key_Less, Qt::AltModifier);
+  QCOMPARE(form.DemoStep, 1);
+}
+
 QTEST_MAIN(GuiInputTest)
+
 #include "gui_input_test.moc"

@@ -1,6 +1,7 @@
 #include "soak/invariants.h"
 
 #include <array>
+#include <utility>
 
 #include "logic/board_picture.h"
 

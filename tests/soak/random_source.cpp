@@ -1,3 +1,7 @@
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "board/solution.h"
 #include "logic/board_picture.h"
 #include "soak/event_source.h"

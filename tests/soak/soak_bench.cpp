@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(s.ticks), s.ticks / seconds, s.ticks / 14400.0);
   std::printf("invariant checks  %llu (%.0f per second)\n",
               static_cast<unsigned long long>(s.checks), s.checks / seconds);
-  std::printf("message boxes     %llu, deepest nesting %d\n",
-              static_cast<unsigned long long>(s.boxes), s.deepest);
+  std::printf("message boxes     %llu, deepest nesting %d, one-hour notices %llu\n",
+              static_cast<unsigned long long>(s.boxes), s.deepest,
+              static_cast<unsigned long long>(s.hour_notices));
   std::printf(
       "games             %llu, celebrations %llu, demonstration steps %llu, quits %llu\n",
       static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.celebrations),

@@ -27,7 +27,8 @@ std::optional<SoakFailure> SoakDriver::Run() {
   return failure_;
 }
 
-void SoakDriver::MessageBox(std::string_view, std::string_view) {
+void SoakDriver::MessageBox(std::string_view text, std::string_view) {
+  if (text.find("une heure") != std::string_view::npos) ++stats_.hour_notices;
   // A replay with some closings cut out could nest without end; the random
   // source closes the innermost box at this depth before anything opens in it.
   if (depth_ >= options_.max_depth) return;

@@ -24,6 +24,7 @@ struct SoakStats {
   std::uint64_t ticks = 0;
   std::uint64_t checks = 0;
   std::uint64_t boxes = 0;
+  std::uint64_t hour_notices = 0;
   int deepest = 0;  // most message boxes open at once
   std::uint64_t exits = 0;
   std::uint64_t games = 0;

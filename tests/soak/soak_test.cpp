@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "soak/soak_driver.h"
 
 namespace {
@@ -25,15 +27,17 @@ TEST(Soak, RandomInputKeepsEveryInvariant) {
   EXPECT_EQ(stats.events, options.max_events);
   EXPECT_EQ(stats.deepest, options.max_depth);
   EXPECT_GT(stats.celebrations, 0u);
+  EXPECT_GT(stats.hour_notices, 0u);
   EXPECT_GT(stats.demo_steps, 1000u);
   EXPECT_GT(stats.games, 100u);
   std::printf(
       "soak: %llu events, %llu ticks, %llu checks, %llu boxes, deepest %d, %llu games, "
-      "%llu celebrations\n",
+      "%llu celebrations, %llu one-hour notices\n",
       static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.ticks),
       static_cast<unsigned long long>(stats.checks), static_cast<unsigned long long>(stats.boxes),
       stats.deepest, static_cast<unsigned long long>(stats.games),
-      static_cast<unsigned long long>(stats.celebrations));
+      static_cast<unsigned long long>(stats.celebrations),
+      static_cast<unsigned long long>(stats.hour_notices));
 }
 
 // A fault planted through the extra check: the run must stop at it and cut

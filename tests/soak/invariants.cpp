@@ -1,6 +1,7 @@
 #include "soak/invariants.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 #include "logic/board_picture.h"
@@ -69,6 +70,8 @@ std::optional<InvariantBreak> Invariants::Check() {
   if (auto broken = CheckGeometry()) return broken;
   if (auto broken = CheckMarks()) return broken;
   if (auto broken = CheckModes()) return broken;
+  if (auto broken = CheckCaption()) return broken;
+  if (auto broken = CheckColours()) return broken;
   if (auto broken = CheckSizePanel()) return broken;
   if (auto broken = CheckMarquee()) return broken;
   if (auto broken = CheckDemonstration()) return broken;
@@ -158,6 +161,50 @@ std::optional<InvariantBreak> Invariants::CheckModes() const {
     if (cell->Enabled() != game) {
       return Broken("modes", cell->Name() + (game ? " is disabled during a game"
                                                   : " is enabled with no game under way"));
+    }
+  }
+  return std::nullopt;
+}
+
+// The window's caption belongs to the mode: the clock only during a game, the
+// steps only while the demonstration is open.
+std::optional<InvariantBreak> Invariants::CheckCaption() const {
+  const TForm1& f = form_;
+  const std::string& caption = f.Caption();
+  auto starts = [&](const char* prefix) { return caption.rfind(prefix, 0) == 0; };
+  bool fits = false;
+  if (f.Button1->Caption() == "&Stop!") {
+    fits = caption == "Vormaline - Classique" || starts("Vormaline - [Jeu] - ");
+  } else if (f.Button2->Caption() == "&Fermer") {
+    fits = caption == "Vormaline - Solution" || starts("Vormaline - Solution - Coup : ");
+  } else {
+    fits = caption == "Vormaline - Classique" || caption == "Vormaline - Classique - scor";
+  }
+  if (fits) return std::nullopt;
+  return Broken("caption", "the window reads " + Quoted(caption) + " with Button1 " +
+                               Quoted(f.Button1->Caption()) + " and Button2 " +
+                               Quoted(f.Button2->Caption()));
+}
+
+// Outside a celebration a cell's colour shows its mark: a peg green, a hole
+// white, the waiting pick red or purple.
+std::optional<InvariantBreak> Invariants::CheckColours() const {
+  const TForm1& f = form_;
+  if (f.Celebrating) return std::nullopt;
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const TLabel& cell = *f.Holes[hole];
+    const TColor colour = cell.Color();
+    bool fits = false;
+    if (hole == f.FirstPick) {
+      fits = colour == clRed || colour == clPurple;
+    } else {
+      fits = colour == (cell.Caption() == "|" ? clGreen : clWhite);
+    }
+    if (!fits || cell.Transparent()) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "0x%06X", static_cast<unsigned>(colour));
+      return Broken("colours", cell.Name() + " reads " + Quoted(cell.Caption()) + " on " + hex +
+                                   (cell.Transparent() ? ", transparent" : ""));
     }
   }
   return std::nullopt;

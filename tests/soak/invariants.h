@@ -25,6 +25,8 @@ class Invariants {
   std::optional<InvariantBreak> CheckGeometry() const;
   std::optional<InvariantBreak> CheckMarks() const;
   std::optional<InvariantBreak> CheckModes() const;
+  std::optional<InvariantBreak> CheckCaption() const;
+  std::optional<InvariantBreak> CheckColours() const;
   std::optional<InvariantBreak> CheckSizePanel() const;
   std::optional<InvariantBreak> CheckMarquee() const;
   std::optional<InvariantBreak> CheckDemonstration() const;

@@ -41,6 +41,22 @@ const Fault kFaults[] = {
        f.Holes[32]->SetEnabled(false);
      },
      "modes"},
+    {"ClockCaptionWithNoGame", [](TForm1& f) { f.SetCaption("Vormaline - [Jeu] - 00:01"); },
+     "caption"},
+    {"StepCaptionInAGame",
+     [](TForm1& f) {
+       f.Button1->Click();
+       f.SetCaption("Vormaline - Solution - Coup : 3/62");
+     },
+     "caption"},
+    {"PegOfTheWrongColour", [](TForm1& f) { f.Holes[9]->SetColor(clLime); }, "colours"},
+    {"PickNotRed",
+     [](TForm1& f) {
+       f.Button1->Click();
+       f.Holes[4]->Click();
+       f.Holes[4]->SetColor(clGreen);
+     },
+     "colours"},
     {"GrowButtonAtFullSize", [](TForm1& f) { f.Button8->Show(); }, "size panel"},
     {"PanelShownInACelebration", [](TForm1& f) { f.Celebrating = true; }, "size panel"},
     {"MarqueeOutOfStep", [](TForm1& f) { f.Label36->SetLeft(331); }, "marquee"},
@@ -93,6 +109,7 @@ TEST(Invariants, APegThatComesBackOtherwiseIsCaught) {
   StartGameAndJumpIntoTheCentre(form);
   ASSERT_EQ(invariants.Check(), std::nullopt);
   form.Holes[17]->SetCaption("|");
+  form.Holes[17]->SetColor(clGreen);
   const std::optional<InvariantBreak> broken = invariants.Check();
   ASSERT_TRUE(broken.has_value());
   EXPECT_EQ(broken->name, "pegs") << broken->detail;

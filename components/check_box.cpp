@@ -1,10 +1,7 @@
 #include "components/check_box.h"
 
 void TCheckBox::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  checked_ = checked;
-  Notify(TProperty::Checked);
-  RunOnClick();
+  if (Update(checked_, checked, TProperty::Checked)) RunOnClick();
 }
 
 void TCheckBox::Click() {

@@ -26,7 +26,15 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clBtnFace = 0x8000000F;
 
-constexpr bool IsThemeColor(TColor color) { return (color & 0x80000000u) != 0; }
-constexpr int RedOf(TColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int GreenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int BlueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr bool IsThemeColor(TColor color) {
+  return (color & 0x80000000u) != 0;
+}
+constexpr int RedOf(TColor color) {
+  return static_cast<int>(color & 0xFF);
+}
+constexpr int GreenOf(TColor color) {
+  return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor color) {
+  return static_cast<int>((color >> 16) & 0xFF);
+}

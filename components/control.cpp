@@ -6,9 +6,7 @@ TControl::TControl(TForm& owner, TControlKind kind, std::string name)
     : owner_(owner), kind_(kind), name_(std::move(name)) {}
 
 void TControl::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
-  Notify(TProperty::Caption);
+  Update(caption_, std::move(caption), TProperty::Caption);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -21,30 +19,24 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  Notify(TProperty::Visible);
+  Update(visible_, visible, TProperty::Visible);
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Notify(TProperty::Enabled);
+  Update(enabled_, enabled, TProperty::Enabled);
 }
 
 void TControl::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  Notify(TProperty::Color);
+  Update(color_, color, TProperty::Color);
 }
 
 void TControl::SetFont(TFont font) {
-  if (font == font_) return;
-  font_ = std::move(font);
-  Notify(TProperty::Font);
+  Update(font_, std::move(font), TProperty::Font);
 }
 
-char32_t TControl::Accelerator() const { return AcceleratorOf(caption_); }
+char32_t TControl::Accelerator() const {
+  return AcceleratorOf(caption_);
+}
 
 void TControl::Click() {
   if (visible_ && enabled_) RunOnClick();

@@ -73,6 +73,10 @@ class TControl : public TObject {
   void SetPeer(ComponentPeer* peer) { peer_ = peer; }
 
  protected:
+  template <typename Value>
+  bool Update(Value& field, Value value, TProperty property) {
+    return UpdateProperty(field, std::move(value), peer_, property);
+  }
   void Notify(TProperty property);
   void RunOnClick();
 

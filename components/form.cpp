@@ -5,9 +5,7 @@
 #include "components/accelerator.h"
 
 void TForm::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
-  Notify(TProperty::Caption);
+  UpdateProperty(caption_, std::move(caption), peer_, TProperty::Caption);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -18,15 +16,11 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  Notify(TProperty::Color);
+  UpdateProperty(color_, color, peer_, TProperty::Color);
 }
 
 void TForm::SetFont(TFont font) {
-  if (font == font_) return;
-  font_ = std::move(font);
-  Notify(TProperty::Font);
+  UpdateProperty(font_, std::move(font), peer_, TProperty::Font);
 }
 
 TTimer* TForm::AddTimer() {
@@ -46,8 +40,8 @@ void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {
     OnKeyDownEvent(this, key, shift);
     if (key == 0) return;
   }
-  TControl* focused = active_control_ != nullptr && CanFocus(*active_control_) ? active_control_
-                                                                               : nullptr;
+  TControl* focused =
+      active_control_ != nullptr && CanFocus(*active_control_) ? active_control_ : nullptr;
   switch (key) {
     case VK_TAB:
       FocusNext((shift & ssShift) != 0);

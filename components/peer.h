@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 // What a toolkit backend is told when a component's property changes. A component
 // without a peer (as in the tests) simply keeps its values.
 enum class TProperty {
@@ -23,3 +25,13 @@ class ComponentPeer {
   virtual ~ComponentPeer() = default;
   virtual void Changed(TProperty property) = 0;
 };
+
+// Stores a new property value and tells the peer, if there is one; an
+// unchanged value tells nobody.
+template <typename Value>
+bool UpdateProperty(Value& field, Value value, ComponentPeer* peer, TProperty property) {
+  if (field == value) return false;
+  field = std::move(value);
+  if (peer != nullptr) peer->Changed(property);
+  return true;
+}

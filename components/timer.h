@@ -20,8 +20,6 @@ class TTimer : public TObject {
   void SetPeer(ComponentPeer* peer) { peer_ = peer; }
 
  private:
-  void Notify(TProperty property);
-
   int interval_ = 1000;
   bool enabled_ = true;
   ComponentPeer* peer_ = nullptr;

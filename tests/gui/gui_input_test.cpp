@@ -12,7 +12,7 @@
 namespace {
 // Before anything has changed the picture, so that a failure shows the board.
 std::string Picture(const TForm1& form) {
-  return "\n" + BoardPicture(form);
+  return std::string(1, '\n').append(BoardPicture(form));
 }
 }  // namespace
 

@@ -14,10 +14,10 @@ constexpr int kFastTicks = 20;
 constexpr int kPatience = 60'000;
 
 std::string Picture(const TForm1& form) {
-  return "\n" + BoardPicture(form);
+  return std::string(1, '\n').append(BoardPicture(form));
 }
 std::string Picture(std::string_view picture) {
-  return "\n" + std::string(picture);
+  return std::string(1, '\n').append(picture);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "components/accelerator.h"
 #include "qtbackend/qt_colors.h"
@@ -28,6 +29,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
       setAccessibleName(QString::fromStdString(ShownCaption(label_.Caption())));
+      text_stale_ = true;
       update();
       break;
     case TProperty::Bounds:
@@ -40,6 +42,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Font:
       setFont(fonts_.FontOf(label_.Font()));
       ink_ = ToQColor(label_.Font().Color, palette());
+      text_stale_ = true;
       update();
       break;
     case TProperty::Visible:
@@ -56,8 +59,11 @@ void LabelPeer::Changed(TProperty property) {
       }
       break;
     case TProperty::Transparent:
+      update();
+      break;
     case TProperty::Alignment:
     case TProperty::WordWrap:
+      text_stale_ = true;
       update();
       break;
     default:
@@ -68,7 +74,33 @@ void LabelPeer::Changed(TProperty property) {
 void LabelPeer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!label_.Transparent()) painter.fillRect(rect(), background_);
+  if (text_stale_ || (!text_.isNull() && text_.devicePixelRatio() != devicePixelRatioF())) {
+    RenderText();
+  }
+  if (!text_.isNull()) painter.drawImage(text_origin_, text_);
+}
 
+void LabelPeer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  text_stale_ = true;
+}
+
+void LabelPeer::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange:
+      text_stale_ = true;
+      update();
+      break;
+    default:
+      break;
+  }
+}
+
+int LabelPeer::TextFlags() const {
   // Centred one-line captions, the hole cells' marks among them, sit in the
   // middle of their cell; other texts start at the top as on a printed page.
   const bool centred_line = label_.Alignment() == TAlignment::taCenter && !label_.WordWrap();
@@ -86,7 +118,11 @@ void LabelPeer::paintEvent(QPaintEvent*) {
       break;
   }
   if (label_.WordWrap()) flags |= Qt::TextWordWrap;
+  return flags;
+}
 
+void LabelPeer::DrawCaption(QPainter& painter) const {
+  const int flags = TextFlags();
   if (isEnabled()) {
     painter.setPen(ink_);
     painter.drawText(rect(), flags, caption_);
@@ -96,6 +132,42 @@ void LabelPeer::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawText(rect(), flags, caption_);
   }
+}
+
+// Draws the caption on a transparent image of the label's size, then keeps
+// only the rows and columns that it touches: a cell's mark is a few pixels
+// wide.
+void LabelPeer::RenderText() {
+  text_stale_ = false;
+  text_ = QImage();
+  if (caption_.isEmpty() || width() <= 0 || height() <= 0) return;
+
+  const qreal ratio = devicePixelRatioF();
+  QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setLayoutDirection(layoutDirection());
+    DrawCaption(painter);
+  }
+
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return;
+  text_ = image.copy(left, top, right - left + 1, bottom - top + 1);
+  text_.setDevicePixelRatio(ratio);
+  text_origin_ = QPointF(left / ratio, top / ratio);
 }
 
 // A click is a press and a release of the left button on the label.

@@ -1,9 +1,13 @@
 // The window's pixels: the form's painting under the controls, and repaints
 // that leave nothing of an old frame behind.
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "gui_fixture.h"
+#include "qtbackend/qt_colors.h"
 
 namespace {
 QString Hex(QRgb colour) {
@@ -27,6 +31,53 @@ bool Covers(const TRect& frame, QPoint point) {
   return point.x() >= frame.Left - 2 && point.x() < frame.Right + 2 && point.y() >= frame.Top - 2 &&
          point.y() < frame.Bottom + 2;
 }
+
+// A label as QPainter::drawText draws it straight onto what lies under it.
+QImage DirectlyDrawn(const TLabel& label, const QWidget& widget, QImage under) {
+  const bool centred_line = label.Alignment() == TAlignment::taCenter && !label.WordWrap();
+  int flags =
+      (centred_line ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+  if (label.WordWrap()) flags |= Qt::TextWordWrap;
+  flags |= label.Alignment() == TAlignment::taLeftJustify    ? Qt::AlignLeft
+           : label.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
+                                                             : Qt::AlignHCenter;
+  const QString caption = QString::fromStdString(label.Caption());
+  const QRect area(0, 0, label.Width(), label.Height());
+  const QPalette& palette = widget.palette();
+
+  QPainter painter(&under);
+  painter.setFont(widget.font());
+  if (!label.Transparent()) painter.fillRect(area, ToQColor(label.Color(), palette));
+  if (label.Enabled()) {
+    painter.setPen(ToQColor(label.Font().Color, palette));
+    painter.drawText(area, flags, caption);
+  } else {
+    painter.setPen(palette.color(QPalette::Disabled, QPalette::Light));
+    painter.drawText(area.translated(1, 1), flags, caption);
+    painter.setPen(palette.color(QPalette::Disabled, QPalette::Dark));
+    painter.drawText(area, flags, caption);
+  }
+  return under;
+}
+
+// Empty when both pictures are the same, else where they first differ.
+QString Difference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) return "the sizes differ";
+  int count = 0;
+  QString first;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+      if (count++ == 0) {
+        first = QString("(%1, %2) is %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Hex(shown.pixel(x, y)), Hex(expected.pixel(x, y)));
+      }
+    }
+  }
+  return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
+}
 }  // namespace
 
 class GuiPaintTest : public QObject {
@@ -42,6 +93,7 @@ class GuiPaintTest : public QObject {
   void theStartingWindow_data();
   void theStartingWindow();
   void sizeStepsLeaveNoStaleFrame();
+  void labelsLookAsIfDrawnDirectly();
 
  private:
   std::unique_ptr<GuiGame> game;
@@ -104,6 +156,73 @@ void GuiPaintTest::sizeStepsLeaveNoStaleFrame() {
     }
   }
   QCOMPARE(form.CellPitch, 40);
+}
+
+// Each label in the window and on the screen, after the changes that redraw
+// its text and after a move that must not, against the same label drawn
+// straight onto the window's pixels under it.
+void GuiPaintTest::labelsLookAsIfDrawnDirectly() {
+  TForm1& form = game->form;
+  struct Case {
+    const char* name;
+    TLabel* label;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"title, left aligned", form.Label35, [] {}},
+      {"title, right aligned", form.Label36, [] {}},
+      {"\"&?\", underlined ?", form.Label37, [] {}},
+      {"size panel caption", form.Label39, [] {}},
+      {"peg cell, centred mark", form.Label1, [] {}},
+      {"empty centre cell", form.Label17, [] {}},
+      {"disabled cell, embossed", form.Label2, [&] { form.Label2->SetEnabled(false); }},
+      {"cell enabled again", form.Label2, [&] { form.Label2->SetEnabled(true); }},
+      {"cell of a new colour", form.Label3, [&] { form.Label3->SetColor(clRed); }},
+      {"opaque status box", form.Label38, [&] { form.Label38->SetVisible(true); }},
+      {"wrapped rules", form.Label34, [] {}},
+      {"new caption with && and a mnemonic", form.Label34,
+       [&] { form.Label34->SetCaption("Sauts && prises : la &case du centre reste vide"); }},
+      {"left, then right aligned", form.Label35,
+       [&] { form.Label35->SetAlignment(TAlignment::taRightJustify); }},
+      {"no longer wrapped", form.Label34, [&] { form.Label34->SetWordWrap(false); }},
+      {"another ink", form.Label36,
+       [&] {
+         form.Label36->SetFont({"MS Sans Serif", 11, clRed, TFontCharset::DEFAULT_CHARSET, 0});
+       }},
+      {"bigger font", form.Label36,
+       [&] {
+         form.Label36->SetFont({"MS Sans Serif", 14, clRed, TFontCharset::DEFAULT_CHARSET, 0});
+       }},
+      {"wider", form.Label36, [&] { form.Label36->SetWidth(90); }},
+  };
+  for (const Case& test : cases) {
+    test.change();
+    for (const bool moved : {false, true}) {
+      TLabel& label = *test.label;
+      if (moved) label.SetLeft(label.Left() + 3);
+      const QString name = QString("%1%2").arg(test.name, moved ? ", moved" : "");
+      QWidget& widget = *game->WidgetOf(label);
+      const QRect place = widget.geometry();
+
+      // Hiding the widget alone keeps the form's painting as it is with the label.
+      widget.hide();
+      const QImage under = game->window.grab(place).toImage();
+      widget.show();
+      const QImage expected = DirectlyDrawn(label, widget, under);
+
+      const QString in_window = Difference(game->window.grab(place).toImage(), expected);
+      QVERIFY2(in_window.isEmpty(), qPrintable(name + ", in the window: " + in_window));
+      QScreen& screen = *game->window.screen();
+      const WId window = game->window.winId();
+      QTRY_VERIFY2(
+          Difference(screen.grabWindow(window, place.x(), place.y(), place.width(), place.height())
+                         .toImage()
+                         .convertToFormat(expected.format()),
+                     expected)
+              .isEmpty(),
+          qPrintable(name + ", on the screen"));
+    }
+  }
 }
 
 QTEST_MAIN(GuiPaintTest)

@@ -121,11 +121,33 @@ void FormWindow::Invalidate(const TRect& area) {
   update(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
 }
 
+namespace {
+// Passes on only the rectangles that reach into the area being repainted: a
+// tick that moves the title repaints a strip far from the board.
+class RepaintedArea : public CanvasTarget {
+ public:
+  RepaintedArea(CanvasTarget& target, const QRegion& area) : target_(target), area_(area) {}
+
+  void Rectangle(const TCanvas& canvas, int x1, int y1, int x2, int y2) override {
+    // The outline straddles the rectangle's edge by half its width.
+    const int reach = canvas.Pen.Width / 2 + 1;
+    if (area_.intersects(QRect(QPoint(x1 - reach, y1 - reach), QPoint(x2 + reach, y2 + reach)))) {
+      target_.Rectangle(canvas, x1, y1, x2, y2);
+    }
+  }
+
+ private:
+  CanvasTarget& target_;
+  const QRegion& area_;
+};
+}  // namespace
+
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(form_.Color(), palette()));
   PainterCanvas canvas(painter, palette());
-  form_.Paint(canvas);
+  RepaintedArea repainted(canvas, event->region());
+  form_.Paint(repainted);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

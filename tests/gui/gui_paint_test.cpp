@@ -93,6 +93,8 @@ class GuiPaintTest : public QObject {
   void theStartingWindow_data();
   void theStartingWindow();
   void sizeStepsLeaveNoStaleFrame();
+  void outlineEdgeRepaintedAlone_data();
+  void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
 
  private:
@@ -156,6 +158,27 @@ void GuiPaintTest::sizeStepsLeaveNoStaleFrame() {
     }
   }
   QCOMPARE(form.CellPitch, 40);
+}
+
+void GuiPaintTest::outlineEdgeRepaintedAlone_data() {
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("y");
+  // clang-format off
+  QTest::newRow("frame, outer left column")  << 173 << 230;
+  QTest::newRow("frame, outer right column") << 463 << 230;
+  QTest::newRow("frame, outer top row")      << 320 << 83;
+  QTest::newRow("frame, outer bottom row")   << 320 << 373;
+  // clang-format on
+}
+
+// A repaint of one pixel of an outline's outer edge, as a neighbour that moves
+// away asks for, draws the outline there again.
+void GuiPaintTest::outlineEdgeRepaintedAlone() {
+  QFETCH(int, x);
+  QFETCH(int, y);
+  QTRY_COMPARE(Hex(game->ScreenPixel(x, y)), Hex(kBlue));
+  game->window.repaint(x, y, 1, 1);
+  QTRY_COMPARE(Hex(game->ScreenPixel(x, y)), Hex(kBlue));
 }
 
 // Each label in the window and on the screen, after the changes that redraw

@@ -29,7 +29,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
       setAccessibleName(QString::fromStdString(ShownCaption(label_.Caption())));
-      text_stale_ = true;
+      ForgetText();
       update();
       break;
     case TProperty::Bounds:
@@ -42,7 +42,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Font:
       setFont(fonts_.FontOf(label_.Font()));
       ink_ = ToQColor(label_.Font().Color, palette());
-      text_stale_ = true;
+      ForgetText();
       update();
       break;
     case TProperty::Visible:
@@ -63,7 +63,7 @@ void LabelPeer::Changed(TProperty property) {
       break;
     case TProperty::Alignment:
     case TProperty::WordWrap:
-      text_stale_ = true;
+      ForgetText();
       update();
       break;
     default:
@@ -74,15 +74,8 @@ void LabelPeer::Changed(TProperty property) {
 void LabelPeer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!label_.Transparent()) painter.fillRect(rect(), background_);
-  if (text_stale_ || (!text_.isNull() && text_.devicePixelRatio() != devicePixelRatioF())) {
-    RenderText();
-  }
-  if (!text_.isNull()) painter.drawImage(text_origin_, text_);
-}
-
-void LabelPeer::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  text_stale_ = true;
+  const TextImage& text = TextAtCurrentSize();
+  if (!text.pixels.isNull()) painter.drawImage(text.origin, text.pixels);
 }
 
 void LabelPeer::changeEvent(QEvent* event) {
@@ -92,7 +85,7 @@ void LabelPeer::changeEvent(QEvent* event) {
     case QEvent::FontChange:
     case QEvent::PaletteChange:
     case QEvent::LayoutDirectionChange:
-      text_stale_ = true;
+      ForgetText();
       update();
       break;
     default:
@@ -134,15 +127,32 @@ void LabelPeer::DrawCaption(QPainter& painter) const {
   }
 }
 
+// The celebration pulses through the six board sizes; a few more images cover
+// a size step that overlaps it.
+constexpr std::size_t kSizesKept = 8;
+
+const LabelPeer::TextImage& LabelPeer::TextAtCurrentSize() {
+  const qreal ratio = devicePixelRatioF();
+  for (const TextImage& text : texts_) {
+    if (text.size == size() && text.ratio == ratio) return text;
+  }
+  if (texts_.size() >= kSizesKept) texts_.erase(texts_.begin());
+  texts_.push_back(RenderText());
+  return texts_.back();
+}
+
+void LabelPeer::ForgetText() {
+  texts_.clear();
+}
+
 // Draws the caption on a transparent image of the label's size, then keeps
 // only the rows and columns that it touches: a cell's mark is a few pixels
 // wide.
-void LabelPeer::RenderText() {
-  text_stale_ = false;
-  text_ = QImage();
-  if (caption_.isEmpty() || width() <= 0 || height() <= 0) return;
-
+LabelPeer::TextImage LabelPeer::RenderText() const {
   const qreal ratio = devicePixelRatioF();
+  TextImage text{size(), ratio, QImage(), QPointF()};
+  if (caption_.isEmpty() || width() <= 0 || height() <= 0) return text;
+
   QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
@@ -164,10 +174,11 @@ void LabelPeer::RenderText() {
       bottom = std::max(bottom, y);
     }
   }
-  if (right < 0) return;
-  text_ = image.copy(left, top, right - left + 1, bottom - top + 1);
-  text_.setDevicePixelRatio(ratio);
-  text_origin_ = QPointF(left / ratio, top / ratio);
+  if (right < 0) return text;
+  text.pixels = image.copy(left, top, right - left + 1, bottom - top + 1);
+  text.pixels.setDevicePixelRatio(ratio);
+  text.origin = QPointF(left / ratio, top / ratio);
+  return text;
 }
 
 // A click is a press and a release of the left button on the label.

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "components/label.h"
 #include "qtbackend/font_cache.h"
@@ -13,8 +14,9 @@
 // A label drawn by hand: its caption's "&" underlines the next letter whether
 // or not the label has a buddy, transparent labels leave the form's painting
 // under their text, and disabled ones are embossed. The laid-out text is kept
-// as an image, so that the marquee's moves and the celebration's colours only
-// blit it; it is drawn again when what it shows changes.
+// as an image for each size the label has lately had, so that the marquee's
+// moves and the celebration's colours and size pulse only blit it; the images
+// go when what they show changes.
 class LabelPeer : public QWidget, public ComponentPeer {
  public:
   LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent);
@@ -26,7 +28,6 @@ class LabelPeer : public QWidget, public ComponentPeer {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,17 +35,22 @@ class LabelPeer : public QWidget, public ComponentPeer {
  private:
   int TextFlags() const;
   void DrawCaption(QPainter& painter) const;
-  void RenderText();
+  struct TextImage {
+    QSize size;
+    qreal ratio;
+    QImage pixels;  // only those the caption covers, placed at origin
+    QPointF origin;
+  };
+  const TextImage& TextAtCurrentSize();
+  TextImage RenderText() const;
+  void ForgetText();
 
   TLabel& label_;
   FontCache& fonts_;
   QString caption_;
   QColor background_;
   QColor ink_;
-  // Only the pixels the caption covers, placed at text_origin_.
-  QImage text_;
-  QPointF text_origin_;
-  bool text_stale_ = true;
+  std::vector<TextImage> texts_;
   bool pressed_ = false;
 };
 

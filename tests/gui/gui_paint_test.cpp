@@ -217,6 +217,8 @@ void GuiPaintTest::labelsLookAsIfDrawnDirectly() {
          form.Label36->SetFont({"MS Sans Serif", 14, clRed, TFontCharset::DEFAULT_CHARSET, 0});
        }},
       {"wider", form.Label36, [&] { form.Label36->SetWidth(90); }},
+      {"new caption when wider", form.Label36, [&] { form.Label36->SetCaption("Fran&çaise"); }},
+      {"new caption at the earlier width", form.Label36, [&] { form.Label36->SetWidth(50); }},
   };
   for (const Case& test : cases) {
     test.change();

@@ -140,15 +140,7 @@ void GuiInputTest::aMoveByTwoClicksThenTheVerdict() {
   game->Click(*form.Label19);
   QCOMPARE(form.Label19->Color(), clRed);
   game->Click(*form.Label17);
-  QCOMPARE(Picture(form),
-           "\n"
-           "..|||..\n"
-           "..|||..\n"
-           "|||||||\n"
-           "||||''|\n"
-           "|||||||\n"
-           "..|||..\n"
-           "..|||..\n");
+  QCOMPARE(Picture(form), std::string(1, '\n').append(kAfterFirstJump));
 
   game->Click(*form.Button1);
   QCOMPARE(form.Button1->Caption(), "Re&jouer");

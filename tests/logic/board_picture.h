@@ -34,6 +34,16 @@ inline constexpr std::string_view kWonPicture =
     "..'''..\n"
     "..'''..\n";
 
+// The starting position after its first jump, hole 18 over 17 into the centre.
+inline constexpr std::string_view kAfterFirstJump =
+    "..|||..\n"
+    "..|||..\n"
+    "|||||||\n"
+    "||||''|\n"
+    "|||||||\n"
+    "..|||..\n"
+    "..|||..\n";
+
 // The hole index at a row and column, or -1 at a cut-away corner.
 int HoleAt(int row, int column);
 

@@ -26,16 +26,6 @@ std::string SpeedText(int level) {
   return "Vitesse - " + std::to_string(level) + "/5";
 }
 
-// After the first continuous step: the peg of hole 18 has jumped into the centre.
-constexpr std::string_view kAfterFirstJump =
-    "..|||..\n"
-    "..|||..\n"
-    "|||||||\n"
-    "||||''|\n"
-    "|||||||\n"
-    "..|||..\n"
-    "..|||..\n";
-
 class DemonstrationTest : public FormTest {
  protected:
   void Open() { form.Button2->Click(); }

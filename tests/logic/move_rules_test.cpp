@@ -44,15 +44,6 @@ constexpr std::string_view kOnlyTheTopEmpty =
     "..|||..\n"
     "..|||..\n";
 
-constexpr std::string_view kAfterLeftOntoTheCentre =
-    "..|||..\n"
-    "..|||..\n"
-    "|||||||\n"
-    "||||''|\n"
-    "|||||||\n"
-    "..|||..\n"
-    "..|||..\n";
-
 struct SecondClickCase {
   const char* name;
   int origin;
@@ -82,7 +73,7 @@ const SecondClickCase kSecondClicks[] = {
      "..|||..\n"
      "..|||..\n",
      false},
-    {"LeftOntoTheCentre", 18, 16, 0, kStartPicture, kAfterLeftOntoTheCentre, false},
+    {"LeftOntoTheCentre", 18, 16, 0, kStartPicture, kAfterFirstJump, false},
     {"UpOntoTheCentre", 28, 16, 0, kStartPicture,
      "..|||..\n"
      "..|||..\n"
@@ -92,8 +83,8 @@ const SecondClickCase kSecondClicks[] = {
      "..|'|..\n"
      "..|||..\n",
      false},
-    {"OriginInItsOffPhase", 18, 16, 1, kStartPicture, kAfterLeftOntoTheCentre, false},
-    {"OriginBackInItsOnPhase", 18, 16, 2, kStartPicture, kAfterLeftOntoTheCentre, false},
+    {"OriginInItsOffPhase", 18, 16, 1, kStartPicture, kAfterFirstJump, false},
+    {"OriginBackInItsOnPhase", 18, 16, 2, kStartPicture, kAfterFirstJump, false},
     {"DownTheLeftArm", 6, 20, 0,
      "..|||..\n"
      "..|||..\n"
@@ -411,7 +402,7 @@ TEST_F(FormTest, DisabledCellsIgnoreClicksButTheirHandlersAct) {
   EXPECT_EQ(form.FirstPick, 18);
   EXPECT_EQ(form.Holes[18]->Color(), clRed);
   form.Label17Click(nullptr);
-  EXPECT_EQ(BoardPicture(form), kAfterLeftOntoTheCentre);
+  EXPECT_EQ(BoardPicture(form), kAfterFirstJump);
   EXPECT_TRUE(platform.boxes.empty());
   for (const TLabel* hole : form.Holes) EXPECT_FALSE(hole->Enabled()) << hole->Name();
 }

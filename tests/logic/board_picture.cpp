@@ -14,7 +14,10 @@ int HoleAt(int row, int column) {
   return kGrid[row][column];
 }
 
-std::string BoardPicture(const TForm1& form) {
+namespace {
+// Lays out one character per cell, placed by where the cell stands.
+template <typename MarkOf>
+std::string PictureOf(const TForm1& form, MarkOf mark_of) {
   std::string lines(7 * 8, '.');
   for (int row = 0; row < 7; ++row) lines[row * 8 + 7] = '\n';
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
@@ -22,35 +25,30 @@ std::string BoardPicture(const TForm1& form) {
     const int column = (cell.Left() - form.BoardLeft) / form.CellPitch;
     const int row = (cell.Top() - form.BoardTop) / form.CellPitch;
     if (row < 0 || row > 6 || column < 0 || column > 6) continue;
-    char mark = '?';
-    if (hole == form.FirstPick && form.SecondPick == -1) {
-      mark = '*';
-    } else if (cell.Caption() == "|") {
-      mark = '|';
-    } else if (cell.Caption() == "'") {
-      mark = '\'';
-    }
-    lines[row * 8 + column] = mark;
+    lines[row * 8 + column] = mark_of(hole, cell);
   }
   return lines;
 }
+}  // namespace
+
+std::string BoardPicture(const TForm1& form) {
+  return PictureOf(form, [&form](int hole, const TLabel& cell) {
+    if (hole == form.FirstPick && form.SecondPick == -1) return '*';
+    if (cell.Caption() == "|") return '|';
+    if (cell.Caption() == "'") return '\'';
+    return '?';
+  });
+}
 
 std::string ColourPicture(const TForm1& form) {
-  std::string lines(7 * 8, '.');
-  for (int row = 0; row < 7; ++row) lines[row * 8 + 7] = '\n';
-  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const TLabel& cell = *form.Holes[hole];
-    const int column = (cell.Left() - form.BoardLeft) / form.CellPitch;
-    const int row = (cell.Top() - form.BoardTop) / form.CellPitch;
-    if (row < 0 || row > 6 || column < 0 || column > 6) continue;
+  return PictureOf(form, [](int, const TLabel& cell) {
     const TColor colour = cell.Color();
-    lines[row * 8 + column] = colour == clGreen    ? 'g'
-                              : colour == clWhite  ? 'w'
-                              : colour == clRed    ? 'r'
-                              : colour == clPurple ? 'p'
-                                                   : '?';
-  }
-  return lines;
+    return colour == clGreen    ? 'g'
+           : colour == clWhite  ? 'w'
+           : colour == clRed    ? 'r'
+           : colour == clPurple ? 'p'
+                                : '?';
+  });
 }
 
 std::string RestingColours(std::string_view picture) {

@@ -203,14 +203,15 @@ TEST_P(AtEverySizeTest, MovesAreJudgedAsOnTheFullBoard) {
   ClickHole(16);
   ClickHole(7);
   ClickHole(9);
-  EXPECT_EQ(BoardPicture(form),
-            "..|||..\n"
-            "..|'|..\n"
-            "|''||||\n"
-            "|||||||\n"
-            "|||||||\n"
-            "..|||..\n"
-            "..|||..\n");
+  const std::string after_two_moves =
+      "..|||..\n"
+      "..|'|..\n"
+      "|''||||\n"
+      "|||||||\n"
+      "|||||||\n"
+      "..|||..\n"
+      "..|||..\n";
+  EXPECT_EQ(BoardPicture(form), after_two_moves);
   EXPECT_TRUE(platform.boxes.empty());
 
   ClickHole(1);  // over the empty hole 4 into the peg at 9
@@ -219,14 +220,7 @@ TEST_P(AtEverySizeTest, MovesAreJudgedAsOnTheFullBoard) {
   ClickHole(16);
   EXPECT_EQ(platform.boxes.size(), 2u);
   EXPECT_EQ(form.FirstPick, -1);
-  EXPECT_EQ(BoardPicture(form),
-            "..|||..\n"
-            "..|'|..\n"
-            "|''||||\n"
-            "|||||||\n"
-            "|||||||\n"
-            "..|||..\n"
-            "..|||..\n");
+  EXPECT_EQ(BoardPicture(form), after_two_moves);  // both refusals left it as it was
   ExpectState(form, kStates[GetParam()]);
 }
 

@@ -13,11 +13,11 @@ class TForm1 : public TForm {
   explicit TForm1(Platform& platform);
 
   // Controls, by their designer names.
-  TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-      *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
-      *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27,
-      *Label28, *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36,
-      *Label37, *Label38, *Label39;
+  TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+      *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19,
+      *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28,
+      *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37,
+      *Label38, *Label39;
   TButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8;
   TCheckBox *CheckBox1, *CheckBox2;
   TTimer* Timer1;
@@ -129,6 +129,7 @@ class TForm1 : public TForm {
   std::int32_t ColumnOf(int hole) const;
   TRect BoardFrame() const;
   TRect SizePanelBox() const;
+  void ResizeAroundCentre(int growth);
   void DeriveGeometry(const TRect& old_frame);
   void SetSizePanelCaptionVisible(bool visible);
   void RestartFinishedDemo();

@@ -18,13 +18,7 @@ void TForm1::Button7Click(TObject*) {
       hole->SetTop(hole->Top() - BoardTop + kParkedTop);
     }
   } else {
-    const std::int32_t h = CellPitch / 2;
-    for (TLabel* hole : Holes) {
-      const int left = hole->Left();
-      const int top = hole->Top();
-      hole->SetBounds(left + ((kCentreX - left) / h) * 3, top + ((kCentreY - top) / h) * 3,
-                      hole->Width() - 6, hole->Height() - 6);
-    }
+    ResizeAroundCentre(-1);
   }
   DeriveGeometry(old_frame);
   if (CellPitch < 40 && !Celebrating) Button8->Show();
@@ -39,16 +33,24 @@ void TForm1::Button8Click(TObject*) {
       hole->SetTop(hole->Top() - 76);
     }
   } else {
-    const std::int32_t h = CellPitch / 2;
-    for (TLabel* hole : Holes) {
-      const int left = hole->Left();
-      const int top = hole->Top();
-      hole->SetBounds(left - ((kCentreX - left) / h) * 3, top - ((kCentreY - top) / h) * 3,
-                      hole->Width() + 6, hole->Height() + 6);
-    }
+    ResizeAroundCentre(+1);
   }
   DeriveGeometry(old_frame);
   if (CellPitch == 40) Button8->Hide();
+}
+
+// One centred size step for every cell: growth -1 shrinks, +1 grows. The
+// quotient (centre - edge) / h is 7 - 2 × the cell's column (or row), so each
+// cell moves by its own distance from the centre and the 3-pixel gaps stay.
+void TForm1::ResizeAroundCentre(int growth) {
+  const std::int32_t h = CellPitch / 2;
+  for (TLabel* hole : Holes) {
+    const int left = hole->Left();
+    const int top = hole->Top();
+    hole->SetBounds(left - growth * ((kCentreX - left) / h) * 3,
+                    top - growth * ((kCentreY - top) / h) * 3, hole->Width() + growth * 6,
+                    hole->Height() + growth * 6);
+  }
 }
 
 // The geometry is read back from the cells after every step; the frame painted
@@ -60,7 +62,9 @@ void TForm1::DeriveGeometry(const TRect& old_frame) {
   const TRect new_frame = BoardFrame();
   if (new_frame == old_frame) return;
   // The 3-pixel border straddles the rectangle's edge.
-  auto with_border = [](TRect r) { return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2}; };
+  auto with_border = [](TRect r) {
+    return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+  };
   Invalidate(with_border(old_frame));
   Invalidate(with_border(new_frame));
 }

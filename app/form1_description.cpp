@@ -1,6 +1,7 @@
 // The window as designed: every control with its place, caption, look and
 // handler. TForm1's constructor builds the window from these tables.
 #include "app/form1.h"
+#include "game/play_button.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ struct ButtonRow {
 };
 
 const ButtonRow kButtons[] = {
-  {&TForm1::Button1, "Button1",  42, 395, 75, 25, "&Jouer",    true,  0, true,  &TForm1::Button1Click},
+  {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,       true,  0, true,  &TForm1::Button1Click},
   {&TForm1::Button2, "Button2", 363, 395, 75, 25, "S&olution", true,  3, false, &TForm1::Button2Click},
   {&TForm1::Button3, "Button3", 523, 395, 75, 25, "&Quitter",  true,  4, false, &TForm1::Button3Click},
   {&TForm1::Button4, "Button4",  40, 210, 20, 20, "&<<",       false, 5, false, &TForm1::Button4Click},

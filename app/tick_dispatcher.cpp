@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "game/play_button.h"
 
 // Every 250 ms. Each condition is tested just before its duty, on the state the
 // earlier duties of this tick left. A duty may open a box, inside which further
@@ -6,7 +7,7 @@
 void TForm1::Timer1OnTimer(TObject*) {
   if (Celebrating) CelebrationTick();
   MarqueeTick();
-  if (Button1->Caption() == "&Stop!") ClockTick();
+  if (Button1->Caption() == kStop) ClockTick();
   if (CheckBox1->Visible() && DemoStep <= 62) DemoCaptionTick();
   if (CheckBox1->Checked()) SpeedLabelTick();
   if (CheckBox1->Checked() && !Paused) DemoAdvanceTick();

@@ -5,11 +5,9 @@
 #include "board/marks.h"
 #include "board/messages.h"
 #include "game/clock_text.h"
+#include "game/play_button.h"
 
 namespace {
-constexpr const char* kPlay = "&Jouer";
-constexpr const char* kStop = "&Stop!";
-constexpr const char* kReplay = "Re&jouer";
 constexpr const char* kOneHourNotice = "Vous avez dépassé le temps imparti ; soit une heure";
 }  // namespace
 

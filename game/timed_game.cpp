@@ -1,7 +1,6 @@
 #include <string>
 
 #include "app/form1.h"
-#include "app/texts.h"
 #include "board/marks.h"
 #include "board/messages.h"
 #include "game/clock_text.h"

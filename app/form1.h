@@ -5,6 +5,7 @@
 
 #include "components/form.h"
 #include "components/platform.h"
+#include "game/board_size.h"
 
 // The game's one window. Its handlers carry the whole behaviour; the state the
 // game keeps besides its controls lives in the members below.
@@ -93,9 +94,9 @@ class TForm1 : public TForm {
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
   std::array<TLabel*, HoleCount> Holes{};
-  std::int32_t CellPitch = 40;
-  std::int32_t BoardLeft = 180;
-  std::int32_t BoardTop = 90;
+  std::int32_t CellPitch = kFullPitch;
+  std::int32_t BoardLeft = CentredLeft(kFullPitch);
+  std::int32_t BoardTop = CentredTop(kFullPitch);
   std::int32_t FirstPick = -1;
   std::int32_t SecondPick = -1;
 
@@ -128,6 +129,7 @@ class TForm1 : public TForm {
   void HoleReset();
   std::int32_t ColumnOf(int hole) const;
   TRect BoardFrame() const;
+  bool BoardParked() const;
   TRect SizePanelBox() const;
   void ResizeAroundCentre(int growth);
   void DeriveGeometry(const TRect& old_frame);

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/texts.h"
+#include "game/board_size.h"
 
 using ControlList = std::initializer_list<TControl*>;
 
@@ -21,8 +22,8 @@ void TForm1::ResetBoard(bool full) {
     SetSizePanelCaptionVisible(true);
     Button7->Show();
     if (Celebrating) StopCelebration();
-    Button8->SetVisible(CellPitch != 40);
-    Button7->SetVisible(!(CellPitch == 16 && BoardLeft == 20));
+    Button8->SetVisible(CellPitch != kFullPitch);
+    Button7->SetVisible(!BoardParked());
   }
   HoleReset();
 }

@@ -1,17 +1,10 @@
-#include "app/form1.h"
+#include "game/board_size.h"
 
-namespace {
-// The point the five centred sizes share, and the corner the smallest board
-// parks in.
-constexpr std::int32_t kCentreX = 320;
-constexpr std::int32_t kCentreY = 230;
-constexpr std::int32_t kParkedLeft = 20;
-constexpr std::int32_t kParkedTop = 250;
-}  // namespace
+#include "app/form1.h"
 
 void TForm1::Button7Click(TObject*) {
   const TRect old_frame = BoardFrame();
-  if (CellPitch == 16) {
+  if (CellPitch == kSmallestPitch) {
     Button7->Hide();
     for (TLabel* hole : Holes) {
       hole->SetLeft(hole->Left() - BoardLeft + kParkedLeft);
@@ -21,22 +14,22 @@ void TForm1::Button7Click(TObject*) {
     ResizeAroundCentre(-1);
   }
   DeriveGeometry(old_frame);
-  if (CellPitch < 40 && !Celebrating) Button8->Show();
+  if (CellPitch < kFullPitch && !Celebrating) Button8->Show();
 }
 
 void TForm1::Button8Click(TObject*) {
   const TRect old_frame = BoardFrame();
-  if (CellPitch == 16 && BoardLeft == kParkedLeft) {
+  if (BoardParked()) {
     if (!Celebrating) Button7->Show();
     for (TLabel* hole : Holes) {
-      hole->SetLeft(hole->Left() + 244);
-      hole->SetTop(hole->Top() - 76);
+      hole->SetLeft(hole->Left() - kParkedLeft + CentredLeft(kSmallestPitch));
+      hole->SetTop(hole->Top() - kParkedTop + CentredTop(kSmallestPitch));
     }
   } else {
     ResizeAroundCentre(+1);
   }
   DeriveGeometry(old_frame);
-  if (CellPitch == 40) Button8->Hide();
+  if (CellPitch == kFullPitch) Button8->Hide();
 }
 
 // One centred size step for every cell: growth -1 shrinks, +1 grows. The
@@ -47,9 +40,9 @@ void TForm1::ResizeAroundCentre(int growth) {
   for (TLabel* hole : Holes) {
     const int left = hole->Left();
     const int top = hole->Top();
-    hole->SetBounds(left - growth * ((kCentreX - left) / h) * 3,
-                    top - growth * ((kCentreY - top) / h) * 3, hole->Width() + growth * 6,
-                    hole->Height() + growth * 6);
+    hole->SetBounds(left - growth * ((kBoardCentreX - left) / h) * (kPitchStep / 2),
+                    top - growth * ((kBoardCentreY - top) / h) * (kPitchStep / 2),
+                    hole->Width() + growth * kPitchStep, hole->Height() + growth * kPitchStep);
   }
 }
 
@@ -67,6 +60,10 @@ void TForm1::DeriveGeometry(const TRect& old_frame) {
   };
   Invalidate(with_border(old_frame));
   Invalidate(with_border(new_frame));
+}
+
+bool TForm1::BoardParked() const {
+  return CellPitch == kSmallestPitch && BoardLeft == kParkedLeft;
 }
 
 TRect TForm1::BoardFrame() const {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "app/form1.h"
+#include "game/board_size.h"
 
 namespace {
 // The sixteen basic colours less navy and yellow, the colours of the frame and
@@ -13,10 +14,10 @@ constexpr std::array<TColor, 14> CelebrationPalette = {
 void TForm1::StartCelebration() {
   SavedPitch = CellPitch;
   SavedLeft = BoardLeft;
-  if (CellPitch >= 40) {
+  if (CellPitch >= kFullPitch) {
     Growing = false;
   } else {
-    if (BoardLeft == 20) Button8Click(Button8);  // unpark first
+    if (BoardLeft == kParkedLeft) Button8Click(Button8);  // unpark first
     Growing = true;
   }
   SetSizePanelCaptionVisible(false);
@@ -34,10 +35,10 @@ void TForm1::CelebrationTick() {
   }
   if (Growing) {
     Button8Click(Button8);
-    if (CellPitch == 40) Growing = false;
+    if (CellPitch == kFullPitch) Growing = false;
   } else {
     Button7Click(Button7);
-    if (CellPitch == 16 && BoardLeft == 20) Growing = true;
+    if (BoardParked()) Growing = true;
   }
 }
 

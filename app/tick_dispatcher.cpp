@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "board/solution.h"
 #include "game/play_button.h"
 
 // Every 250 ms. Each condition is tested just before its duty, on the state the
@@ -8,7 +9,7 @@ void TForm1::Timer1OnTimer(TObject*) {
   if (Celebrating) CelebrationTick();
   MarqueeTick();
   if (Button1->Caption() == kStop) ClockTick();
-  if (CheckBox1->Visible() && DemoStep <= 62) DemoCaptionTick();
+  if (CheckBox1->Visible() && DemoStep <= kSolutionSteps) DemoCaptionTick();
   if (CheckBox1->Checked()) SpeedLabelTick();
   if (CheckBox1->Checked() && !Paused) DemoAdvanceTick();
   if (FirstPick >= 0 && SecondPick == -1) BlinkTick();

@@ -23,12 +23,17 @@ constexpr const char* kStepByStepHelp =
 constexpr int kChosenBoxLeft = 40;
 constexpr int kOtherBoxLeft = 420;
 
+// "12/62": the step shown out of the solution's steps.
+std::string StepOfSolution(std::int32_t step) {
+  return std::to_string(step) + "/" + std::to_string(kSolutionSteps);
+}
+
 std::string ProgressCaption(std::int32_t step) {
-  return "Vormaline - Solution - Coup : " + std::to_string(step) + "/62";
+  return "Vormaline - Solution - Coup : " + StepOfSolution(step);
 }
 
 std::string ProgressText(std::int32_t step) {
-  return "Déroulement - " + std::to_string(step) + "/62";
+  return "Déroulement - " + StepOfSolution(step);
 }
 
 std::string SpeedText(int level) { return "Vitesse - " + std::to_string(level) + "/5"; }
@@ -95,7 +100,7 @@ void TForm1::CheckBox2Click(TObject*) {
 void TForm1::Button4Click(TObject*) {
   if (Button4->Caption() == kStepBack) {
     --DemoStep;
-    if (DemoStep <= 61) Button5->Show();
+    if (DemoStep < kSolutionSteps) Button5->Show();
     if (DemoStep == 0) Button4->Hide();
     // Going back replays the solution from the starting position.
     for (std::int32_t step = 0; step <= DemoStep; ++step) PlayDemoStep(step);

@@ -1,6 +1,9 @@
 // The window as designed: every control with its place, caption, look and
 // handler. TForm1's constructor builds the window from these tables.
 #include "app/form1.h"
+#include "app/texts.h"
+#include "board/marks.h"
+#include "game/demo_captions.h"
 #include "game/play_button.h"
 
 namespace {
@@ -50,45 +53,45 @@ struct LabelRow {
 
 // clang-format off
 const LabelRow kLabels[] = {
-  {&TForm1::Label1,  "Label1",  260,  90, 37, 37, "|", true, &kHole, &TForm1::Label1Click},
-  {&TForm1::Label2,  "Label2",  300,  90, 37, 37, "|", true, &kHole, &TForm1::Label2Click},
-  {&TForm1::Label3,  "Label3",  340,  90, 37, 37, "|", true, &kHole, &TForm1::Label3Click},
-  {&TForm1::Label4,  "Label4",  260, 130, 37, 37, "|", true, &kHole, &TForm1::Label4Click},
-  {&TForm1::Label5,  "Label5",  300, 130, 37, 37, "|", true, &kHole, &TForm1::Label5Click},
-  {&TForm1::Label6,  "Label6",  340, 130, 37, 37, "|", true, &kHole, &TForm1::Label6Click},
-  {&TForm1::Label7,  "Label7",  180, 170, 37, 37, "|", true, &kHole, &TForm1::Label7Click},
-  {&TForm1::Label8,  "Label8",  220, 170, 37, 37, "|", true, &kHole, &TForm1::Label8Click},
-  {&TForm1::Label9,  "Label9",  260, 170, 37, 37, "|", true, &kHole, &TForm1::Label9Click},
-  {&TForm1::Label10, "Label10", 300, 170, 37, 37, "|", true, &kHole, &TForm1::Label10Click},
-  {&TForm1::Label11, "Label11", 340, 170, 37, 37, "|", true, &kHole, &TForm1::Label11Click},
-  {&TForm1::Label12, "Label12", 380, 170, 37, 37, "|", true, &kHole, &TForm1::Label12Click},
-  {&TForm1::Label13, "Label13", 420, 170, 37, 37, "|", true, &kHole, &TForm1::Label13Click},
-  {&TForm1::Label14, "Label14", 180, 210, 37, 37, "|", true, &kHole, &TForm1::Label14Click},
-  {&TForm1::Label15, "Label15", 220, 210, 37, 37, "|", true, &kHole, &TForm1::Label15Click},
-  {&TForm1::Label16, "Label16", 260, 210, 37, 37, "|", true, &kHole, &TForm1::Label16Click},
-  {&TForm1::Label17, "Label17", 300, 210, 37, 37, "|", true, &kHole, &TForm1::Label17Click},
-  {&TForm1::Label18, "Label18", 340, 210, 37, 37, "|", true, &kHole, &TForm1::Label18Click},
-  {&TForm1::Label19, "Label19", 380, 210, 37, 37, "|", true, &kHole, &TForm1::Label19Click},
-  {&TForm1::Label20, "Label20", 420, 210, 37, 37, "|", true, &kHole, &TForm1::Label20Click},
-  {&TForm1::Label21, "Label21", 180, 250, 37, 37, "|", true, &kHole, &TForm1::Label21Click},
-  {&TForm1::Label22, "Label22", 220, 250, 37, 37, "|", true, &kHole, &TForm1::Label22Click},
-  {&TForm1::Label23, "Label23", 260, 250, 37, 37, "|", true, &kHole, &TForm1::Label23Click},
-  {&TForm1::Label24, "Label24", 300, 250, 37, 37, "|", true, &kHole, &TForm1::Label24Click},
-  {&TForm1::Label25, "Label25", 340, 250, 37, 37, "|", true, &kHole, &TForm1::Label25Click},
-  {&TForm1::Label26, "Label26", 380, 250, 37, 37, "|", true, &kHole, &TForm1::Label26Click},
-  {&TForm1::Label27, "Label27", 420, 250, 37, 37, "|", true, &kHole, &TForm1::Label27Click},
-  {&TForm1::Label28, "Label28", 260, 290, 37, 37, "|", true, &kHole, &TForm1::Label28Click},
-  {&TForm1::Label29, "Label29", 300, 290, 37, 37, "|", true, &kHole, &TForm1::Label29Click},
-  {&TForm1::Label30, "Label30", 340, 290, 37, 37, "|", true, &kHole, &TForm1::Label30Click},
-  {&TForm1::Label31, "Label31", 260, 330, 37, 37, "|", true, &kHole, &TForm1::Label31Click},
-  {&TForm1::Label32, "Label32", 300, 330, 37, 37, "|", true, &kHole, &TForm1::Label32Click},
-  {&TForm1::Label33, "Label33", 340, 330, 37, 37, "|", true, &kHole, &TForm1::Label33Click},
-  {&TForm1::Label34, "Label34",  20,  10, 592, 70, "",          true,  &kMessageArea,  nullptr},
-  {&TForm1::Label35, "Label35", 260, 420,  50, 13, "Vormaline", true,  &kTitleLeft,    &TForm1::Label37Click},
-  {&TForm1::Label36, "Label36", 330, 420,  50, 13, "Classique", true,  &kTitleRight,   &TForm1::Label37Click},
-  {&TForm1::Label37, "Label37", 311, 420,  18, 13, "&?",        true,  &kTitleCentre,  &TForm1::Label37Click},
-  {&TForm1::Label38, "Label38",  37, 170, 106, 60, "Vitesse",   false, &kStatusBox,    nullptr},
-  {&TForm1::Label39, "Label39", 222, 396,  35, 13, "Taille",    true,  &kPanelCaption, nullptr},
+  {&TForm1::Label1,  "Label1",  260,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label1Click},
+  {&TForm1::Label2,  "Label2",  300,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label2Click},
+  {&TForm1::Label3,  "Label3",  340,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label3Click},
+  {&TForm1::Label4,  "Label4",  260, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label4Click},
+  {&TForm1::Label5,  "Label5",  300, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label5Click},
+  {&TForm1::Label6,  "Label6",  340, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label6Click},
+  {&TForm1::Label7,  "Label7",  180, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label7Click},
+  {&TForm1::Label8,  "Label8",  220, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label8Click},
+  {&TForm1::Label9,  "Label9",  260, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label9Click},
+  {&TForm1::Label10, "Label10", 300, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label10Click},
+  {&TForm1::Label11, "Label11", 340, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label11Click},
+  {&TForm1::Label12, "Label12", 380, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label12Click},
+  {&TForm1::Label13, "Label13", 420, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label13Click},
+  {&TForm1::Label14, "Label14", 180, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label14Click},
+  {&TForm1::Label15, "Label15", 220, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label15Click},
+  {&TForm1::Label16, "Label16", 260, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label16Click},
+  {&TForm1::Label17, "Label17", 300, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label17Click},
+  {&TForm1::Label18, "Label18", 340, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label18Click},
+  {&TForm1::Label19, "Label19", 380, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label19Click},
+  {&TForm1::Label20, "Label20", 420, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label20Click},
+  {&TForm1::Label21, "Label21", 180, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label21Click},
+  {&TForm1::Label22, "Label22", 220, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label22Click},
+  {&TForm1::Label23, "Label23", 260, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label23Click},
+  {&TForm1::Label24, "Label24", 300, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label24Click},
+  {&TForm1::Label25, "Label25", 340, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label25Click},
+  {&TForm1::Label26, "Label26", 380, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label26Click},
+  {&TForm1::Label27, "Label27", 420, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label27Click},
+  {&TForm1::Label28, "Label28", 260, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label28Click},
+  {&TForm1::Label29, "Label29", 300, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label29Click},
+  {&TForm1::Label30, "Label30", 340, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label30Click},
+  {&TForm1::Label31, "Label31", 260, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label31Click},
+  {&TForm1::Label32, "Label32", 300, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label32Click},
+  {&TForm1::Label33, "Label33", 340, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label33Click},
+  {&TForm1::Label34, "Label34",  20,  10, 592, 70, "",            true,  &kMessageArea,  nullptr},
+  {&TForm1::Label35, "Label35", 260, 420,  50, 13, "Vormaline",   true,  &kTitleLeft,    &TForm1::Label37Click},
+  {&TForm1::Label36, "Label36", 330, 420,  50, 13, "Classique",   true,  &kTitleRight,   &TForm1::Label37Click},
+  {&TForm1::Label37, "Label37", 311, 420,  18, 13, "&?",          true,  &kTitleCentre,  &TForm1::Label37Click},
+  {&TForm1::Label38, "Label38",  37, 170, 106, 60, kSpeedCaption, false, &kStatusBox,    nullptr},
+  {&TForm1::Label39, "Label39", 222, 396,  35, 13, "Taille",      true,  &kPanelCaption, nullptr},
 };
 
 struct ButtonRow {
@@ -103,14 +106,14 @@ struct ButtonRow {
 };
 
 const ButtonRow kButtons[] = {
-  {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,       true,  0, true,  &TForm1::Button1Click},
-  {&TForm1::Button2, "Button2", 363, 395, 75, 25, "S&olution", true,  3, false, &TForm1::Button2Click},
-  {&TForm1::Button3, "Button3", 523, 395, 75, 25, "&Quitter",  true,  4, false, &TForm1::Button3Click},
-  {&TForm1::Button4, "Button4",  40, 210, 20, 20, "&<<",       false, 5, false, &TForm1::Button4Click},
-  {&TForm1::Button5, "Button5", 120, 210, 20, 20, ">&>",       false, 6, false, &TForm1::Button5Click},
-  {&TForm1::Button6, "Button6",  70, 210, 40, 20, "P&ause",    false, 7, false, &TForm1::Button6Click},
-  {&TForm1::Button7, "Button7", 202, 390, 20, 25, "-",         true,  8, false, &TForm1::Button7Click},
-  {&TForm1::Button8, "Button8", 257, 390, 20, 25, "+",         true,  9, false, &TForm1::Button8Click},
+  {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,        true,  0, true,  &TForm1::Button1Click},
+  {&TForm1::Button2, "Button2", 363, 395, 75, 25, kOpenDemo,    true,  3, false, &TForm1::Button2Click},
+  {&TForm1::Button3, "Button3", 523, 395, 75, 25, "&Quitter",   true,  4, false, &TForm1::Button3Click},
+  {&TForm1::Button4, "Button4",  40, 210, 20, 20, kStepBack,    false, 5, false, &TForm1::Button4Click},
+  {&TForm1::Button5, "Button5", 120, 210, 20, 20, kStepForward, false, 6, false, &TForm1::Button5Click},
+  {&TForm1::Button6, "Button6",  70, 210, 40, 20, "P&ause",     false, 7, false, &TForm1::Button6Click},
+  {&TForm1::Button7, "Button7", 202, 390, 20, 25, "-",          true,  8, false, &TForm1::Button7Click},
+  {&TForm1::Button8, "Button8", 257, 390, 20, 25, "+",          true,  9, false, &TForm1::Button8Click},
 };
 
 struct CheckBoxRow {
@@ -145,7 +148,7 @@ void WireClick(TForm1& form, TControl& control, const Row& row) {
 }  // namespace
 
 void TForm1::CreateFromDescription() {
-  SetCaption("Vormaline - Classique");
+  SetCaption(kWindowCaption);
   SetClientSize(640, 433);
   Maximized = true;
   SetColor(clAqua);

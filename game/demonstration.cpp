@@ -2,15 +2,9 @@
 
 #include "app/form1.h"
 #include "board/solution.h"
+#include "game/demo_captions.h"
 
 namespace {
-constexpr const char* kOpenDemo = "S&olution";
-constexpr const char* kCloseDemo = "&Fermer";
-constexpr const char* kStepBack = "&<<";
-constexpr const char* kStepForward = ">&>";
-constexpr const char* kSlower = "&--";
-constexpr const char* kFaster = "+&+";
-
 constexpr const char* kModeChoiceText =
     "Choisir un mode de démonstration en cochant l'une des deux cases ci-dessous";
 constexpr const char* kContinuousHelp =
@@ -73,7 +67,7 @@ void TForm1::CheckBox1Click(TObject*) {
   CheckBox2->SetLeft(kOtherBoxLeft);
   Label34->SetCaption(kContinuousHelp);
   Label38->Show();
-  Label38->SetCaption("Vitesse");
+  Label38->SetCaption(kSpeedCaption);
   Button4->Show();
   Button5->Show();
   Button6->Show();

@@ -1,9 +1,13 @@
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
 
 #include "app/form1.h"
+#include "app/texts.h"
+#include "data/icons/vormaline.xpm"
 #include "qtbackend/display_check.h"
 #include "qtbackend/form_window.h"
 #include "qtbackend/guarded_application.h"
@@ -28,12 +32,13 @@ int main(int argc, char** argv) {
     QtPlatform platform;
     TForm1 form(platform);
     FormWindow window(form);
+    window.setWindowIcon(QIcon(QPixmap(vormaline_icon_xpm)));
     window.ShowAsDesigned();
     QApplication::exec();
   } catch (const std::exception& error) {
-    ShowEscapedError(error.what());
+    ShowEscapedError(error.what(), kWindowCaption);
     return 0;
   }
-  if (const auto& error = application.EscapedError()) ShowEscapedError(*error);
+  if (const auto& error = application.EscapedError()) ShowEscapedError(*error, kWindowCaption);
   return 0;
 }

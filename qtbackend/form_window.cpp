@@ -3,14 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
-#include "data/icons/vormaline.xpm"
 #include "qtbackend/button_peer.h"
 #include "qtbackend/check_box_peer.h"
 #include "qtbackend/label_peer.h"
@@ -23,7 +20,6 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   InstallLabelAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  setWindowIcon(QIcon(QPixmap(vormaline_icon_xpm)));
   setWindowTitle(QString::fromStdString(form.Caption()));
   setFont(fonts_.FontOf(form.Font()));
   resize(form.ClientWidth(), form.ClientHeight());

@@ -3,8 +3,6 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "app/texts.h"
-
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
@@ -21,8 +19,8 @@ void GuardedApplication::Escape(std::string text) {
   QCoreApplication::exit(0);
 }
 
-void ShowEscapedError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kWindowCaption),
+void ShowEscapedError(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -21,5 +21,6 @@ class GuardedApplication : public QApplication {
   std::optional<std::string> escaped_error_;
 };
 
-// The report of an exception: a message box with its text.
-void ShowEscapedError(const std::string& text);
+// The report of an exception: a message box with its text, under the
+// program's title.
+void ShowEscapedError(const std::string& text, const std::string& title);

@@ -253,4 +253,4 @@ TEST_P(AtEverySizeTest, GamesAndTheDemonstrationKeepTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AtEverySizeTest, ::testing::Range(0, 6),
-                         [](const auto& info) { return std::string(kStates[info.param].name); });
+                         [](const auto& test) { return std::string(kStates[test.param].name); });

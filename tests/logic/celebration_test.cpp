@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 
 namespace {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, CelebrationEndTest,
                                            EndCase{"ParkedEndedAtFull", 5, 4, "Full", false},
                                            EndCase{"Size4EndedByTheDemonstration", 3, 5, "Size3",
                                                    true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(CelebrationTest, ColoursChangeOncePerSecondAndComeFromThePalette) {
   WinGame();

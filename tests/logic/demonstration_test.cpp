@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/solution.h"
+#include "case_name.h"
 #include "form_fixture.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_P(SpeedTest, SpeedButtonsHalveOrDoubleTheTicksPerStep) {
 INSTANTIATE_TEST_SUITE_P(Buttons, SpeedTest,
                          ::testing::Values(SpeedCase{"Faster", true, {2, 1, 1}, {4, 5, 5}, 32},
                                            SpeedCase{"Slower", false, {8, 16, 16}, {2, 1, 1}, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(DemonstrationTest, AFasterSpeedThanTheCountSoFarStepsOnTheNextTick) {
   Open();
@@ -300,7 +301,7 @@ TEST_P(ModeSwitchTest, StepByStepCarriesOnFromTheStepReached) {
 INSTANTIATE_TEST_SUITE_P(Steps, ModeSwitchTest,
                          ::testing::Values(SwitchCase{"AtStep20", 80, 20},
                                            SwitchCase{"BeforeTheFirstStep", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct RestartCase {
   const char* name;
@@ -362,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, RestartTest,
                                                          f.CheckBox2->Click();
                                                        },
                                                        false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(DemonstrationTest, UncheckingContinuousHaltsTheTicksButNotTheButtons) {
   Open();
@@ -485,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(States, CloseTest,
                                                        TickForm(f, 9);
                                                        f.CheckBox1->Click();
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct BoxPlaceCase {
   const char* name;
@@ -517,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, BoxPlaceTest,
                                            BoxPlaceCase{"StepByStep", {2}, 420, 40},
                                            BoxPlaceCase{
                                                "ContinuousThenStepByStep", {1, 2}, 420, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(DemonstrationTest, OpeningDuringACelebrationEndsItAtTheSizeItFound) {
   form.Button7->Click();

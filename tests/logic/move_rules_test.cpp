@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_name.h"
 #include "components/accelerator.h"
 #include "form_fixture.h"
 
@@ -189,8 +190,7 @@ TEST_P(SecondClickTest, IsJudgedAlikeAtEveryBoardSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, SecondClickTest, ::testing::ValuesIn(kSecondClicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, SecondClickTest, ::testing::ValuesIn(kSecondClicks), CaseName{});
 
 class MoveRulesTest : public FormTest {
  protected:
@@ -388,8 +388,7 @@ TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
   EXPECT_EQ(form.SecondPick, second_pick_inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ReentryTest, ::testing::ValuesIn(kReentries),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, ReentryTest, ::testing::ValuesIn(kReentries), CaseName{});
 
 TEST_F(FormTest, DisabledCellsIgnoreClicksButTheirHandlersAct) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) ClickHole(hole);

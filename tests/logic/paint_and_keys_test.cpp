@@ -108,7 +108,7 @@ TEST_F(FormTest, LabelsWithoutAHandlerIgnoreClicks) {
   EXPECT_EQ(Changes(before, StateOf(form, true)), std::vector<std::string>{});
 }
 
-TEST_F(FormTest, F2AndF3StepTheBoardOnlyWhileTheirButtonIsShown) {
+TEST(FormPerCaseTest, F2AndF3StepTheBoardOnlyWhileTheirButtonIsShown) {
   struct KeyCase {
     const char* name;
     int shrinks_first;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 #include "window_state.h"
 
@@ -90,9 +91,9 @@ TEST_P(FullResetInADemonstrationTest, HidesTheDemonstrationAndLeavesItsCounts) {
 INSTANTIATE_TEST_SUITE_P(Modes, FullResetInADemonstrationTest,
                          ::testing::Values(OpenModeCase{"Continuous", true},
                                            OpenModeCase{"StepByStep", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
-TEST_F(FormTest, FullResetLeavesThePlayButtonTheLocksAndTheClock) {
+TEST(FormPerCaseTest, FullResetLeavesThePlayButtonTheLocksAndTheClock) {
   struct GameCase {
     const char* name;
     bool stopped;

@@ -117,7 +117,7 @@ TEST_F(FormTest, WithNothingUnderWayATickMovesOnlyTheTitleLabels) {
   }
 }
 
-TEST_F(FormTest, AWaitingPickBlinksAfterTheMarqueeAndTheClock) {
+TEST(FormPerCaseTest, AWaitingPickBlinksAfterTheMarqueeAndTheClock) {
   struct OrderCase {
     const char* name;
     bool game;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 
 namespace {
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 f.Button2->Click();
                                               },
                                               "Vormaline - Solution"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(TimedGameTest, VerdictOfAGameStoppedBehindTheNoticeShowsTheHour) {
   PlayToJustBeforeTheHour();
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"NoPegAtAll",
                                   "..'''..\n..'''..\n'''''''\n'''''''\n'''''''\n..'''..\n..'''..\n",
                                   0, PegsLeft(0), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 struct KeyPress {
   Word key;
@@ -334,4 +335,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlayKeysTest,
                                                          {'S', U's', "Re&jouer"},
                                                          {'S', U's', "Re&jouer"},
                                                          {'J', U'j', "&Stop!"}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "logic/case_name.h"
 #include "logic/recording_platform.h"
 
 namespace {
@@ -78,8 +79,7 @@ TEST_P(InvariantsCatch, TheFault) {
   EXPECT_EQ(broken->name, GetParam().invariant) << broken->detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, InvariantsCatch, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, InvariantsCatch, ::testing::ValuesIn(kFaults), CaseName{});
 
 // The pegs may come back only through the hole reset: a new game after some
 // moves, and a step back in the demonstration, which replays from the start.

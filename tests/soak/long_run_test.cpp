@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logic/board_picture.h"
+#include "logic/case_name.h"
 #include "logic/recording_platform.h"
 #include "soak/allocation_counter.h"
 
@@ -139,4 +140,4 @@ TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HourOfCelebration,
                          ::testing::Values(CelebrationStart{"Full", 0, 0},
                                            CelebrationStart{"Parked", 5, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});

@@ -1,6 +1,7 @@
 #include "board/solution.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "window_state.h"
 
 namespace {
+// The clicks of the stored solution, step 1 first: a peg to move, then where it lands.
+constexpr int kSolutionClicks[] = {18, 16, 29, 17, 22, 24, 30, 22, 32, 30, 15, 27, 30, 22, 21, 23,
+                                   3,  15, 6,  8,  20, 6,  9,  7,  6,  8,  11, 9,  2,  10, 0,  2,
+                                   17, 5,  2,  10, 24, 22, 9,  23, 26, 24, 12, 26, 23, 25, 26, 24,
+                                   15, 3,  3,  5,  5,  17, 17, 29, 29, 27, 27, 15, 14, 16};
+static_assert(std::size(kSolutionClicks) == 62);
+
 struct Place {
   int row;
   int column;
@@ -67,7 +75,8 @@ constexpr std::string_view kPlayedBoard =
 }  // namespace
 
 TEST_F(FormTest, EachStepOfTheSolutionIsOneClickThroughTheMoveRules) {
-  for (int step = 0; step <= kSolutionSteps; ++step) {
+  ASSERT_EQ(kSolutionSteps, 62);
+  for (int step = 0; step <= 62; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     const std::vector<std::string> before = Marks(form);
     const int origin = form.FirstPick;
@@ -79,7 +88,7 @@ TEST_F(FormTest, EachStepOfTheSolutionIsOneClickThroughTheMoveRules) {
       EXPECT_EQ(form.FirstPick, -1);
       continue;
     }
-    const int clicked = SolutionScript[step - 1];
+    const int clicked = kSolutionClicks[step - 1];
     if (step % 2 == 1) {
       EXPECT_EQ(form.FirstPick, clicked);
       EXPECT_EQ(form.SecondPick, -1);

@@ -498,10 +498,15 @@ struct BoxPlaceCase {
 class BoxPlaceTest : public DemonstrationTest,
                      public ::testing::WithParamInterface<BoxPlaceCase> {};
 
-TEST_P(BoxPlaceTest, ReopeningFindsTheBoxesWhereTheLastChoiceLeftThem) {
+TEST_P(BoxPlaceTest, TheLastChoiceAloneIsCheckedAndPlacesTheBoxesTillReopened) {
   const BoxPlaceCase& c = GetParam();
   Open();
   for (int choice : c.choices) (choice == 1 ? form.CheckBox1 : form.CheckBox2)->Click();
+  const int last = c.choices.empty() ? 0 : c.choices.back();
+  EXPECT_EQ(form.CheckBox1->Checked(), last == 1);
+  EXPECT_EQ(form.CheckBox2->Checked(), last == 2);
+  EXPECT_EQ(form.CheckBox1->Left(), c.continuous_left);
+  EXPECT_EQ(form.CheckBox2->Left(), c.step_left);
   form.Button2->Click();
   Open();
   EXPECT_TRUE(form.CheckBox1->Visible());
@@ -512,13 +517,14 @@ TEST_P(BoxPlaceTest, ReopeningFindsTheBoxesWhereTheLastChoiceLeftThem) {
   EXPECT_EQ(form.CheckBox2->Left(), c.step_left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, BoxPlaceTest,
-                         ::testing::Values(BoxPlaceCase{"NoneYet", {}, 70, 420},
-                                           BoxPlaceCase{"Continuous", {1}, 40, 420},
-                                           BoxPlaceCase{"StepByStep", {2}, 420, 40},
-                                           BoxPlaceCase{
-                                               "ContinuousThenStepByStep", {1, 2}, 420, 40}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BoxPlaceTest,
+    ::testing::Values(BoxPlaceCase{"NoneYet", {}, 70, 420},
+                      BoxPlaceCase{"Continuous", {1}, 40, 420},
+                      BoxPlaceCase{"StepByStep", {2}, 420, 40},
+                      BoxPlaceCase{"ContinuousThenStepByStep", {1, 2}, 420, 40},
+                      BoxPlaceCase{"StepByStepThenContinuous", {2, 1}, 40, 420}),
+    CaseName{});
 
 TEST_F(DemonstrationTest, OpeningDuringACelebrationEndsItAtTheSizeItFound) {
   form.Button7->Click();

@@ -372,7 +372,8 @@ TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
     EXPECT_EQ(BoardPicture(form), kStartPicture);
     EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
     for (int hole : c.clicks_inside) ClickHole(hole);
-    Tick();
+    Tick(5);
+    EXPECT_EQ(form.Caption(), "Vormaline - [Jeu] - 00:01") << "the clock runs behind the box";
     picture_inside = BoardPicture(form);
     colours_inside = ColourPicture(form);
     first_pick_inside = form.FirstPick;

@@ -67,12 +67,11 @@ TEST_P(ClockTimeTest, CaptionAndVerdictShowTheTimePlayed) {
   EXPECT_EQ(form.ClockTicks, ticks_left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, ClockTimeTest,
-                         ::testing::Values(ClockCase{0, "00:00", "0:00"},
-                                           ClockCase{59, "00:59", "0:59"},
-                                           ClockCase{549, "09:09", "9:09"},
-                                           ClockCase{65, "01:05", "1:05"},
-                                           ClockCase{607, "10:07", "10:07"}));
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockTimeTest,
+    ::testing::Values(ClockCase{0, "00:00", "0:00"}, ClockCase{59, "00:59", "0:59"},
+                      ClockCase{549, "09:09", "9:09"}, ClockCase{65, "01:05", "1:05"},
+                      ClockCase{607, "10:07", "10:07"}, ClockCase{6005, "100:05", "100:05"}));
 
 TEST_F(TimedGameTest, StoppedBeforeTheClockFirstAdvancesTheVerdictReadsNoTime) {
   Play();
@@ -222,6 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                 for (int i = 0; i < 3; ++i) f.Timer1->Tick();
                                               },
                                               kScoreCaption},
+                      StoppedBehindNoticeCase{"NewGameClockNotYetAdvanced",
+                                              [](TForm1& f) {
+                                                f.Button1->Click();
+                                                f.Button1->Click();
+                                              },
+                                              "Vormaline - Classique"},
                       StoppedBehindNoticeCase{"NewGame",
                                               [](TForm1& f) {
                                                 f.Button1->Click();

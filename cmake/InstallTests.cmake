@@ -19,3 +19,6 @@ add_test(NAME install_tree
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG>
                  -DPREFIX=${PROJECT_BINARY_DIR}/install-tree-test
                  -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstallTree.cmake)
+
+set_tests_properties(desktop_entry_valid metainfo_valid PROPERTIES TIMEOUT 30)
+set_tests_properties(install_tree PROPERTIES TIMEOUT 60)

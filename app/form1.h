@@ -99,6 +99,8 @@ class TForm1 : public TForm {
   std::int32_t BoardTop = CentredTop(kFullPitch);
   std::int32_t FirstPick = -1;
   std::int32_t SecondPick = -1;
+  // The navy square painted behind the cells, 6 pixels around them.
+  TRect BoardFrame() const;
 
   // Game clock.
   std::int32_t Seconds = -1;
@@ -128,7 +130,6 @@ class TForm1 : public TForm {
   void SetHolesEnabled(bool enabled);
   void HoleReset();
   std::int32_t ColumnOf(int hole) const;
-  TRect BoardFrame() const;
   bool BoardParked() const;
   TRect SizePanelBox() const;
   void ResizeAroundCentre(int growth);

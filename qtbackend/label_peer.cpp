@@ -7,16 +7,17 @@
 #include <algorithm>
 
 #include "components/accelerator.h"
+#include "qtbackend/control_mirror.h"
 #include "qtbackend/qt_colors.h"
 
 LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent)
     : QWidget(parent), label_(label), fonts_(fonts) {
   setFocusPolicy(Qt::NoFocus);
-  for (TProperty property : {TProperty::Caption, TProperty::Bounds, TProperty::Color,
-                             TProperty::Font, TProperty::Enabled, TProperty::Cursor}) {
+  for (TProperty property :
+       {TProperty::Caption, TProperty::Bounds, TProperty::Color, TProperty::Font,
+        TProperty::Enabled, TProperty::Cursor, TProperty::Visible}) {
     Changed(property);
   }
-  setVisible(label.Visible());
   label_.SetPeer(this);
 }
 
@@ -25,6 +26,7 @@ LabelPeer::~LabelPeer() {
 }
 
 void LabelPeer::Changed(TProperty property) {
+  MirrorCommonProperty(*this, label_, property, fonts_);
   switch (property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
@@ -32,24 +34,14 @@ void LabelPeer::Changed(TProperty property) {
       ForgetText();
       update();
       break;
-    case TProperty::Bounds:
-      setGeometry(label_.Left(), label_.Top(), label_.Width(), label_.Height());
-      break;
     case TProperty::Color:
       background_ = ToQColor(label_.Color(), palette());
       if (!label_.Transparent()) update();
       break;
     case TProperty::Font:
-      setFont(fonts_.FontOf(label_.Font()));
       ink_ = ToQColor(label_.Font().Color, palette());
       ForgetText();
       update();
-      break;
-    case TProperty::Visible:
-      setVisible(label_.Visible());
-      break;
-    case TProperty::Enabled:
-      setEnabled(label_.Enabled());
       break;
     case TProperty::Cursor:
       if (label_.Cursor() == TCursor::crHelp) {
@@ -93,13 +85,13 @@ void LabelPeer::changeEvent(QEvent* event) {
   }
 }
 
-int LabelPeer::TextFlags() const {
+int LabelTextFlags(const TLabel& label) {
   // Centred one-line captions, the hole cells' marks among them, sit in the
   // middle of their cell; other texts start at the top as on a printed page.
-  const bool centred_line = label_.Alignment() == TAlignment::taCenter && !label_.WordWrap();
+  const bool centred_line = label.Alignment() == TAlignment::taCenter && !label.WordWrap();
   int flags =
       (centred_line ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextExpandTabs;
-  switch (label_.Alignment()) {
+  switch (label.Alignment()) {
     case TAlignment::taLeftJustify:
       flags |= Qt::AlignLeft;
       break;
@@ -110,12 +102,12 @@ int LabelPeer::TextFlags() const {
       flags |= Qt::AlignHCenter;
       break;
   }
-  if (label_.WordWrap()) flags |= Qt::TextWordWrap;
+  if (label.WordWrap()) flags |= Qt::TextWordWrap;
   return flags;
 }
 
 void LabelPeer::DrawCaption(QPainter& painter) const {
-  const int flags = TextFlags();
+  const int flags = LabelTextFlags(label_);
   if (isEnabled()) {
     painter.setPen(ink_);
     painter.drawText(rect(), flags, caption_);

@@ -33,7 +33,6 @@ class LabelPeer : public QWidget, public ComponentPeer {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  int TextFlags() const;
   void DrawCaption(QPainter& painter) const;
   struct TextImage {
     QSize size;
@@ -53,6 +52,9 @@ class LabelPeer : public QWidget, public ComponentPeer {
   std::vector<TextImage> texts_;
   bool pressed_ = false;
 };
+
+// The QPainter::drawText flags a label's caption is laid out with.
+int LabelTextFlags(const TLabel& label);
 
 // Screen readers see hand-drawn labels as static text with their caption.
 void InstallLabelAccessibility();

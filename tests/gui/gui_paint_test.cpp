@@ -7,16 +7,12 @@
 #include <memory>
 
 #include "gui_fixture.h"
+#include "qtbackend/label_peer.h"
 #include "qtbackend/qt_colors.h"
 
 namespace {
 QString Hex(QRgb colour) {
   return QString::number(colour, 16);
-}
-
-TRect Frame(const TForm1& form) {
-  return {form.BoardLeft - 6, form.BoardTop - 6, form.BoardLeft + 7 * form.CellPitch + 3,
-          form.BoardTop + 7 * form.CellPitch + 3};
 }
 
 // Points on the middle of each side of a frame's border.
@@ -34,13 +30,7 @@ bool Covers(const TRect& frame, QPoint point) {
 
 // A label as QPainter::drawText draws it straight onto what lies under it.
 QImage DirectlyDrawn(const TLabel& label, const QWidget& widget, QImage under) {
-  const bool centred_line = label.Alignment() == TAlignment::taCenter && !label.WordWrap();
-  int flags =
-      (centred_line ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextShowMnemonic | Qt::TextExpandTabs;
-  if (label.WordWrap()) flags |= Qt::TextWordWrap;
-  flags |= label.Alignment() == TAlignment::taLeftJustify    ? Qt::AlignLeft
-           : label.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
-                                                             : Qt::AlignHCenter;
+  const int flags = LabelTextFlags(label);
   const QString caption = QString::fromStdString(label.Caption());
   const QRect area(0, 0, label.Width(), label.Height());
   const QPalette& palette = widget.palette();
@@ -140,9 +130,9 @@ void GuiPaintTest::sizeStepsLeaveNoStaleFrame() {
   QTRY_COMPARE(Hex(game->ScreenPixel(174, 230)), Hex(kBlue));
   for (int step = 0; step < 10; ++step) {
     const bool shrink = step < 5;
-    const TRect old_frame = Frame(form);
+    const TRect old_frame = form.BoardFrame();
     game->Click(shrink ? *form.Button7 : *form.Button8);
-    const TRect new_frame = Frame(form);
+    const TRect new_frame = form.BoardFrame();
     QVERIFY2(!(new_frame == old_frame), qPrintable(QString("step %1").arg(step)));
 
     for (const QPoint point : BorderPoints(new_frame)) {

@@ -40,7 +40,6 @@ class TControl : public TObject {
   void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
   void SetTop(int top) { SetBounds(left_, top, width_, height_); }
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
   void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return visible_; }

@@ -14,8 +14,6 @@ class ButtonPeer : public QPushButton, public ComponentPeer {
 
   void Changed(TProperty property) override;
 
-  TButton& Button() const { return button_; }
-
  private:
   TButton& button_;
   FontCache& fonts_;

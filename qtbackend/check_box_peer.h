@@ -16,8 +16,6 @@ class CheckBoxPeer : public QCheckBox, public ComponentPeer {
 
   void Changed(TProperty property) override;
 
-  TCheckBox& CheckBox() const { return check_box_; }
-
  protected:
   void nextCheckState() override {}
   void paintEvent(QPaintEvent* event) override;

@@ -24,8 +24,6 @@ class LabelPeer : public QWidget, public ComponentPeer {
 
   void Changed(TProperty property) override;
 
-  TLabel& Label() const { return label_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;

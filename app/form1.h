@@ -14,14 +14,28 @@ class TForm1 : public TForm {
   explicit TForm1(Platform& platform);
 
   // Controls, by their designer names.
+  // The hole cells, Holes[0] to Holes[32] row by row; a cell's caption is its mark.
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
       *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19,
       *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28,
-      *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37,
-      *Label38, *Label39;
-  TButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8;
-  TCheckBox *CheckBox1, *CheckBox2;
-  TTimer* Timer1;
+      *Label29, *Label30, *Label31, *Label32, *Label33;
+  TLabel* Label34;       // the message area: rules, demonstration help, verdict
+  TLabel* Label35;       // "Vormaline", the title half that slides left and back
+  TLabel* Label36;       // "Classique", the title half that slides right and back
+  TLabel* Label37;       // "?" between the title halves: the about box
+  TLabel* Label38;       // the demonstration's box: speed or step reached
+  TLabel* Label39;       // "Taille", the size panel's caption
+  TButton* Button1;      // Jouer, Stop!, Rejouer: the timed game
+  TButton* Button2;      // Solution, Fermer: opens and closes the demonstration
+  TButton* Button3;      // Quitter
+  TButton* Button4;      // << one step back, or -- slower
+  TButton* Button5;      // >> one step on, or ++ faster
+  TButton* Button6;      // Pause of the continuous demonstration
+  TButton* Button7;      // - of the size panel: shrinks the board, then parks it (F2)
+  TButton* Button8;      // + of the size panel: unparks the board, then grows it (F3)
+  TCheckBox* CheckBox1;  // continuous demonstration
+  TCheckBox* CheckBox2;  // step-by-step demonstration
+  TTimer* Timer1;        // the 250 ms tick behind everything that moves
 
   // Event handlers (app/, board/, game/).
   void Label1Click(TObject* Sender);

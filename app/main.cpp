@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
 
   GuardedApplication application(argc, argv);
-  QGuiApplication::setDesktopFileName("fr.vormaline.Classique");
+  QGuiApplication::setDesktopFileName(VORMALINE_APP_ID);
   // The window quits by itself when it closes (see FormWindow::closeEvent).
   QGuiApplication::setQuitOnLastWindowClosed(false);
   QTranslator qt_french;

@@ -1,8 +1,9 @@
 # Installs the build into a scratch prefix and checks what a desktop finds there:
-# cmake -DBUILD_DIR=... -DPREFIX=... [-DCONFIG=...] -P CheckInstallTree.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=48,64,... -DPROGRAM_DIR=...
+#       [-DCONFIG=...] -P CheckInstallTree.cmake
 
-set(app_id fr.vormaline.Classique)
-set(icon_sizes 32 48 64 128 256)
+set(app_id ${APP_ID})
+string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
 set(failures "")
 
 macro(fail text)
@@ -20,9 +21,9 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install into ${PREFIX} failed: ${result}")
 endif()
 
-# Every file where the freedesktop.org specifications and Debian look for it, and nothing else.
+# Every file where freedesktop.org and Debian look for it, and nothing else.
 set(expected
-  bin/vormaline
+  ${PROGRAM_DIR}/vormaline
   share/applications/${app_id}.desktop
   share/doc/vormaline/changelog.gz
   share/doc/vormaline/copyright
@@ -67,8 +68,8 @@ if(EXISTS ${desktop})
   file(STRINGS ${desktop} icon REGEX "^Icon=")
   string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
   string(REGEX REPLACE "^Icon=" "" icon "${icon}")
-  if(NOT EXISTS ${PREFIX}/bin/${exec})
-    fail("desktop entry runs '${exec}', which is not in bin/")
+  if(NOT EXISTS ${PREFIX}/${PROGRAM_DIR}/${exec})
+    fail("desktop entry runs '${exec}', which is not in ${PROGRAM_DIR}/")
   endif()
   if(NOT icon STREQUAL app_id)
     fail("desktop entry shows icon '${icon}', the installed icon is '${app_id}'")
@@ -89,9 +90,9 @@ endif()
 
 # The game runs until it is quit: alive after two seconds means it started. An early exit, a
 # missing library or a crash all end it sooner.
-if(EXISTS ${PREFIX}/bin/vormaline)
+if(EXISTS ${PREFIX}/${PROGRAM_DIR}/vormaline)
   set(ENV{QT_QPA_PLATFORM} offscreen)
-  execute_process(COMMAND ${PREFIX}/bin/vormaline TIMEOUT 2
+  execute_process(COMMAND ${PREFIX}/${PROGRAM_DIR}/vormaline TIMEOUT 2
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result MATCHES "timeout")
     fail("installed program ended by itself (${result}) instead of running:\n${output}")

@@ -1,10 +1,21 @@
 # What `cmake --install` puts where, and the program's icon on Windows. On the Linux desktop the
-# program comes with its desktop entry, its icon in every hicolor size, its AppStream metainfo and
+# program comes with its desktop entry, its icon in the hicolor theme, its AppStream metainfo and
 # its man page.
 
 include(GNUInstallDirs)
 
-install(TARGETS vormaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian puts games in games/ under the prefix; a plain install and the package both do.
+if(UNIX AND NOT APPLE)
+  set(VORMALINE_PROGRAM_DIR games CACHE STRING "Folder of the program under the install prefix")
+else()
+  set(VORMALINE_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS vormaline RUNTIME DESTINATION ${VORMALINE_PROGRAM_DIR})
+
+# The desktop's name for the program: its desktop entry, metainfo and icon carry it, and the
+# window tells it to the desktop.
+set(VORMALINE_APP_ID fr.vormaline.Classique)
+target_compile_definitions(vormaline PRIVATE VORMALINE_APP_ID="${VORMALINE_APP_ID}")
 
 if(WIN32)
   # Windows takes the program's icon from a resource linked into it. The include directory lets
@@ -16,29 +27,27 @@ if(WIN32)
 endif()
 
 if(UNIX AND NOT APPLE)
-  set(VORMALINE_APP_ID fr.vormaline.Classique)
-  set(VORMALINE_ICON_SIZES 32 48 64 128 256)
-
-  # The icons are drawn at build time from the window icon's XPM, so that picture stays the
-  # only one to edit.
-  add_executable(icon_renderer ${PROJECT_SOURCE_DIR}/data/icons/icon_renderer.cpp)
-  target_link_libraries(icon_renderer PRIVATE Qt6::Gui)
-
+  # The desktop icon is drawn once, as vector art; the PNG sizes are rendered from it.
+  set(VORMALINE_ICON_SIZES 48 64 128 256)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  set(icon_source ${PROJECT_SOURCE_DIR}/data/icons/vormaline.svg)
   set(icon_theme ${PROJECT_BINARY_DIR}/icons/hicolor)
-  set(icon_files ${icon_theme}/scalable/apps/${VORMALINE_APP_ID}.svg)
+  set(icon_files "")
   foreach(size IN LISTS VORMALINE_ICON_SIZES)
-    list(APPEND icon_files ${icon_theme}/${size}x${size}/apps/${VORMALINE_APP_ID}.png)
+    set(png ${icon_theme}/${size}x${size}/apps/${VORMALINE_APP_ID}.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_theme}/${size}x${size}/apps
+      COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${icon_source}
+      DEPENDS ${icon_source}
+      VERBATIM)
+    list(APPEND icon_files ${png})
   endforeach()
-  add_custom_command(
-    OUTPUT ${icon_files}
-    COMMAND icon_renderer ${PROJECT_SOURCE_DIR}/data/icons/vormaline.xpm ${VORMALINE_APP_ID}
-            ${icon_theme}
-    DEPENDS icon_renderer ${PROJECT_SOURCE_DIR}/data/icons/vormaline.xpm
-    COMMENT "Drawing the hicolor icons from the window icon"
-    VERBATIM)
   add_custom_target(vormaline_icons ALL DEPENDS ${icon_files})
 
   install(DIRECTORY ${icon_theme} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${VORMALINE_APP_ID}.svg)
   install(FILES ${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.metainfo.xml

@@ -15,9 +15,11 @@ add_test(NAME metainfo_valid
                  -DFILE=${PROJECT_SOURCE_DIR}/data/${VORMALINE_APP_ID}.metainfo.xml
                  -P ${CMAKE_CURRENT_LIST_DIR}/RunValidator.cmake)
 
+string(REPLACE ";" "," icon_sizes "${VORMALINE_ICON_SIZES}")
 add_test(NAME install_tree
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG>
-                 -DPREFIX=${PROJECT_BINARY_DIR}/install-tree-test
+                 -DPREFIX=${PROJECT_BINARY_DIR}/install-tree-test -DAPP_ID=${VORMALINE_APP_ID}
+                 -DICON_SIZES=${icon_sizes} -DPROGRAM_DIR=${VORMALINE_PROGRAM_DIR}
                  -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstallTree.cmake)
 
 set_tests_properties(desktop_entry_valid metainfo_valid PROPERTIES TIMEOUT 30)

@@ -10,5 +10,5 @@ TForm1::TForm1(Platform& platform) : platform_(platform) {
   for (int n = 0; n < HoleCount; ++n) Holes[n] = cells[n];
   SetHolesEnabled(false);
   ResetBoard(true);
-  SetActiveControl(Button1);  // the first control in tab order starts with the focus
+  FocusFirstControl();
 }

@@ -1,6 +1,7 @@
 #include "components/control.h"
 
 #include "components/accelerator.h"
+#include "components/form.h"
 
 TControl::TControl(TForm& owner, TControlKind kind, std::string name)
     : owner_(owner), kind_(kind), name_(std::move(name)) {}
@@ -18,12 +19,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Notify(TProperty::Bounds);
 }
 
+// The form hears of the change before the peer, so that the focus has left a
+// control before its widget disappears.
 void TControl::SetVisible(bool visible) {
-  Update(visible_, visible, TProperty::Visible);
+  if (visible == visible_) return;
+  visible_ = visible;
+  owner_.ControlAvailabilityChanged(*this);
+  Notify(TProperty::Visible);
 }
 
 void TControl::SetEnabled(bool enabled) {
-  Update(enabled_, enabled, TProperty::Enabled);
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  owner_.ControlAvailabilityChanged(*this);
+  Notify(TProperty::Enabled);
 }
 
 void TControl::SetColor(TColor color) {

@@ -35,34 +35,43 @@ void TForm::SetActiveControl(TControl* control) {
   Notify(TProperty::Focus);
 }
 
+void TForm::FocusFirstControl() {
+  const std::vector<TControl*> order = FocusOrder();
+  if (!order.empty()) SetActiveControl(order.front());
+}
+
+TButton* TForm::EnterButton() const {
+  if (active_control_ != nullptr && active_control_->Kind() == TControlKind::Button) {
+    return static_cast<TButton*>(active_control_);
+  }
+  return DefaultButton();
+}
+
+void TForm::ControlAvailabilityChanged(const TControl& control) {
+  if (&control == active_control_ && !CanFocus(control)) SetActiveControl(nullptr);
+}
+
 void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {
   if (KeyPreview && OnKeyDownEvent) {
     OnKeyDownEvent(this, key, shift);
     if (key == 0) return;
   }
-  TControl* focused =
-      active_control_ != nullptr && CanFocus(*active_control_) ? active_control_ : nullptr;
   switch (key) {
     case VK_TAB:
       FocusNext((shift & ssShift) != 0);
       return;
     case VK_RETURN:
-      if (focused != nullptr && focused->Kind() == TControlKind::Button) {
-        Press(*focused);
-      } else if (TButton* button = DefaultButton()) {
-        Press(*button);
-      }
+      if (TButton* button = EnterButton()) Press(*button);
       return;
     case VK_SPACE:
-      if (focused != nullptr) Press(*focused);
+      if (active_control_ != nullptr) Press(*active_control_);
       return;
     default:
       break;
   }
-  // A focused button or check box takes no typing, so a plain letter works as
-  // its accelerator too.
+  // No control takes typing, so a letter is an accelerator with or without Alt,
+  // wherever the focus is.
   if (character == 0 || (shift & ssCtrl) != 0) return;
-  if ((shift & ssAlt) == 0 && focused == nullptr) return;
   if (TControl* target = ControlWithAccelerator(FoldCase(character))) Press(*target);
 }
 
@@ -84,14 +93,20 @@ bool TForm::CanFocus(const TControl& control) const {
   return control.TabStop() && control.Visible() && control.Enabled();
 }
 
-void TForm::FocusNext(bool backwards) {
+// The controls that can take the focus, in tab order.
+std::vector<TControl*> TForm::FocusOrder() const {
   std::vector<TControl*> order;
   for (const auto& control : controls_) {
     if (CanFocus(*control)) order.push_back(control.get());
   }
-  if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return order;
+}
+
+void TForm::FocusNext(bool backwards) {
+  const std::vector<TControl*> order = FocusOrder();
+  if (order.empty()) return;
   auto current = std::find(order.begin(), order.end(), active_control_);
   std::size_t next = 0;
   if (current != order.end()) {

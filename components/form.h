@@ -65,9 +65,21 @@ class TForm : public TObject {
   }
   TTimer* AddTimer();
 
-  // The control with the keyboard focus, or nullptr.
+  // The control with the keyboard focus, or nullptr while the window itself
+  // holds it. A control that is hidden or disabled never keeps the focus: it
+  // passes to the window, not to another control, so that a stray Enter or
+  // space cannot press a button the player never chose.
   TControl* ActiveControl() const { return active_control_; }
   void SetActiveControl(TControl* control);
+  // Gives the focus to the first control in tab order that can take it.
+  void FocusFirstControl();
+
+  // The button that Enter presses, the one drawn as the default: the focused
+  // button, else the default button while it can be pressed, else none.
+  TButton* EnterButton() const;
+
+  // A control was shown, hidden, enabled or disabled.
+  void ControlAvailabilityChanged(const TControl& control);
 
   // A key from the keyboard: Key is the virtual key code, character what the
   // key types (0 for none). OnKeyDownEvent sees it first when KeyPreview is on.
@@ -84,6 +96,7 @@ class TForm : public TObject {
  private:
   void Notify(TProperty property);
   bool CanFocus(const TControl& control) const;
+  std::vector<TControl*> FocusOrder() const;
   void FocusNext(bool backwards);
   TButton* DefaultButton() const;
   TControl* ControlWithAccelerator(char32_t letter) const;

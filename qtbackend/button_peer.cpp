@@ -7,7 +7,6 @@
 ButtonPeer::ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent)
     : QPushButton(parent), button_(button), fonts_(fonts) {
   setAutoDefault(false);
-  setDefault(button.Default);
   Changed(TProperty::Caption);
   MirrorCommonProperties(*this, button, fonts);
   connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });

@@ -89,6 +89,8 @@ void FormWindow::ShowAsDesigned() {
   } else {
     show();
   }
+  // Without a window manager nobody else gives the new window the keyboard.
+  activateWindow();
 }
 
 void FormWindow::Changed(TProperty property) {
@@ -148,9 +150,6 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  if (form_.ActiveControl() == nullptr) FocusFirstControl();
   MirrorFocus();
 }
 
@@ -161,25 +160,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
-// A window that opens gives the focus to the first control in tab order.
-void FormWindow::FocusFirstControl() {
-  TControl* first = nullptr;
-  for (const auto& control : form_.Controls()) {
-    if (!control->TabStop() || !control->Visible() || !control->Enabled()) continue;
-    if (first == nullptr || control->TabOrder < first->TabOrder) first = control.get();
-  }
-  if (first != nullptr) form_.SetActiveControl(first);
-}
-
-// The form's active control holds Qt's focus while it can take it; otherwise
-// the window itself does, so that no other button looks focused.
+// Qt's focus sits on the form's active control, or on the window itself when
+// the form has none, so that no other button looks focused; the default look
+// sits on the button that Enter presses.
 void FormWindow::MirrorFocus() {
   QWidget* target = this;
-  if (const TControl* active = form_.ActiveControl();
-      active != nullptr && active->Visible() && active->Enabled()) {
+  if (const TControl* active = form_.ActiveControl()) {
     if (QWidget* widget = WidgetOf(*active)) target = widget;
   }
   if (focusWidget() != target || !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  const TButton* enter = form_.EnterButton();
+  for (const auto& [control, widget] : widgets_) {
+    if (control->Kind() == TControlKind::Button) {
+      static_cast<ButtonPeer*>(widget)->setDefault(control == enter);
+    }
+  }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -204,7 +200,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::EnabledChange:
-      // Qt moves the focus off a control it hides or disables by itself.
+      // The button that Enter presses may have come or gone.
       if (watched != this) MirrorFocus();
       return false;
     default:

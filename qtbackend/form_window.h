@@ -36,12 +36,10 @@ class FormWindow : public QWidget, public FormPeer {
   void CreatePeers();
   void WatchInput(QWidget& widget);
   TControl* ControlOf(const QObject* widget) const;
-  void FocusFirstControl();
   void MirrorFocus();
 
   TForm& form_;
   FontCache fonts_;
   std::vector<std::pair<const TControl*, QWidget*>> widgets_;
   std::vector<std::unique_ptr<ComponentPeer>> timers_;
-  bool shown_ = false;
 };

@@ -1,7 +1,9 @@
 #include "qtbackend/qt_platform.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +21,15 @@ void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
   box.setWindowModality(Qt::NonModal);
   QEventLoop loop;
   QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+  // The box takes the keyboard by itself, as no window manager may be there to
+  // give it, and hands it back to the window that had it.
+  const QPointer<QWidget> had_keyboard = QApplication::activeWindow();
   box.show();
+  box.raise();
+  box.activateWindow();
   // Returns at once when the application is quitting, even with the box open.
   loop.exec();
+  if (had_keyboard != nullptr && had_keyboard->isVisible()) had_keyboard->activateWindow();
 }
 
 std::int64_t QtPlatform::CalendarSeconds() {

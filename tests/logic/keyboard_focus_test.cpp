@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,7 +151,7 @@ TEST_F(KeyboardTest, LettersPressTheShownControlWithThatAccelerator) {
       {"AltOnAnotherButton", ssAlt, U'q', "Button2", {"Button3"}},
       {"PlainOnAButton", 0, U'o', "Button3", {"Button2"}},
       {"PlainOnACheckBox", 0, U'j', "CheckBox1", {"Button1"}},
-      {"PlainWithoutFocus", 0, U'j', nullptr, {}},
+      {"PlainWithoutFocus", 0, U'j', nullptr, {"Button1"}},
       {"Ctrl", ssCtrl, U'j', "Button3", {}},
       {"HiddenButton", ssAlt, U'a', nullptr, {}},
       {"NoSuchLetter", ssAlt, U'x', nullptr, {}},
@@ -195,4 +197,123 @@ TEST_F(KeyboardTest, TheLetterFollowsTheCaption) {
     control->SetCaption(old_caption);
     control->SetVisible(was_visible);
   }
+}
+
+namespace {
+// A key as the player types it: the key code and the character it types.
+struct Stroke {
+  Word key;
+  char32_t character;
+};
+const Stroke kTab{VK_TAB, 0};
+const Stroke kSpace{VK_SPACE, U' '};
+const Stroke kF2{VK_F2, 0};
+// A letter or punctuation key: the code of a punctuation mark depends on the
+// keyboard, and the form goes by the character.
+Stroke Typed(char32_t character) {
+  const bool letter = character >= U'a' && character <= U'z';
+  return {letter ? static_cast<Word>(character - U'a' + 'A') : Word{0xBF}, character};
+}
+std::vector<Stroke> Times(int count, Stroke stroke) {
+  return std::vector<Stroke>(static_cast<std::size_t>(count), stroke);
+}
+std::vector<Stroke> Then(std::vector<Stroke> first, const std::vector<Stroke>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+// From the start: the demonstration opened and step by step chosen, the
+// focus left on its check box.
+const std::vector<Stroke> kStepByStep = {Typed(U'o'), kTab, kTab, kSpace};
+}  // namespace
+
+// Every way the game hides the focused control, from the keyboard alone: the
+// window itself takes the focus (no other control, so that a stray Enter or
+// space presses nothing the player did not choose), Enter presses the play
+// button while it shows, and a letter still presses its shown control.
+TEST(HiddenFocusTest, TheWindowTakesTheFocusAndLettersStillWork) {
+  struct HiddenFocusCase {
+    const char* name;
+    std::vector<Stroke> before;  // puts the focus on the control
+    const char* focused;
+    std::vector<Stroke> hiding;  // hides or disables it
+    const char* enter_button;    // nullptr for none
+    char32_t letter;
+    std::function<bool(const TForm1&)> letter_pressed;
+  };
+  const HiddenFocusCase cases[] = {
+      {"TheDemonstrationOpens",
+       {},
+       "Button1",
+       {Typed(U'o')},
+       nullptr,
+       U'f',
+       [](const TForm1& f) { return f.Button2->Caption() == "S&olution"; }},
+      {"AGameStarts",
+       {kTab},
+       "Button2",
+       {Typed(U'j')},
+       "Button1",
+       U's',
+       [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
+      {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Times(5, kSpace), "Button1", U'j',
+       [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
+      {"GrowingReachesFullSize",
+       Then({kF2}, Times(4, kTab)),
+       "Button8",
+       {kSpace},
+       "Button1",
+       U'o',
+       [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
+      {"TheDemonstrationCloses",
+       kStepByStep,
+       "CheckBox2",
+       {Typed(U'f')},
+       "Button1",
+       U'j',
+       [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
+      {"TheLastStepHidesForward",
+       Then(kStepByStep, Then(Times(61, Typed(U'>')), Times(4, kTab))),
+       "Button5",
+       {kSpace},
+       nullptr,
+       U'<',
+       [](const TForm1& f) { return f.DemoStep == 61; }},
+      {"TheFirstStepHidesBack",
+       Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))),
+       "Button4",
+       {kSpace},
+       nullptr,
+       U'>',
+       [](const TForm1& f) { return f.DemoStep == 1; }},
+  };
+  for (const HiddenFocusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto platform = std::make_unique<RecordingPlatform>();
+    auto form = std::make_unique<TForm1>(*platform);
+    auto type = [&](const std::vector<Stroke>& strokes) {
+      for (const Stroke& stroke : strokes) form->KeyDown(stroke.key, 0, stroke.character);
+    };
+    auto name = [](const TControl* control) {
+      return control == nullptr ? std::string("none") : control->Name();
+    };
+    type(c.before);
+    ASSERT_EQ(name(form->ActiveControl()), c.focused);
+
+    type(c.hiding);
+    EXPECT_EQ(name(form->ActiveControl()), "none");
+    EXPECT_EQ(name(form->EnterButton()), c.enter_button == nullptr ? "none" : c.enter_button);
+    type({Typed(c.letter)});
+    EXPECT_TRUE(c.letter_pressed(*form)) << "the letter " << static_cast<char>(c.letter);
+  }
+}
+
+// The game never disables a button, but the rule holds all the same.
+TEST_F(FormTest, ADisabledButtonLetsGoOfTheFocus) {
+  Key(VK_TAB);
+  ASSERT_EQ(form.ActiveControl(), form.Button2);
+  form.Button2->SetEnabled(false);
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+  EXPECT_EQ(form.EnterButton(), form.Button1);
+  form.Button2->SetEnabled(true);
+  EXPECT_EQ(form.ActiveControl(), nullptr) << "the focus does not come back by itself";
 }

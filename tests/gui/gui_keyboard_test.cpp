@@ -1,0 +1,120 @@
+// What the keyboard shows on the real widgets: the focus, the button Enter
+// presses, and message boxes that take the keys and give them back.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "gui_fixture.h"
+
+class GuiKeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    game = std::make_unique<GuiGame>();
+    game->form.Timer1->SetEnabled(false);
+  }
+  void cleanup() { game.reset(); }
+
+  void theFocusShows();
+  void theDefaultLookSitsOnTheButtonEnterPresses();
+  void aBoxTakesTheKeysAndGivesThemBack_data();
+  void aBoxTakesTheKeysAndGivesThemBack();
+
+ private:
+  QImage Look(const TControl& control) const { return game->WidgetOf(control)->grab().toImage(); }
+  // The buttons drawn as the default, by name.
+  QStringList DefaultLooks() const {
+    QStringList names;
+    for (const auto& control : game->form.Controls()) {
+      auto* button = qobject_cast<QPushButton*>(game->WidgetOf(*control));
+      if (button != nullptr && button->isDefault())
+        names << QString::fromStdString(control->Name());
+    }
+    return names;
+  }
+
+  std::unique_ptr<GuiGame> game;
+};
+
+// The style draws the default look on a focused button; the check boxes show
+// the focus cue alone.
+void GuiKeyboardTest::theFocusShows() {
+  TForm1& form = game->form;
+  const QImage solution = Look(*form.Button2);
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
+  QVERIFY2(Look(*form.Button2) != solution, "the focused button looks unfocused");
+
+  game->Key(Qt::Key_Return);  // the demonstration opens
+  const QImage continuous = Look(*form.CheckBox1);
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.CheckBox1));
+  QVERIFY2(Look(*form.CheckBox1) != continuous, "no focus cue on the check box");
+}
+
+void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
+  TForm1& form = game->form;
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(DefaultLooks(), QStringList{"Button2"});
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(DefaultLooks(), QStringList{"Button3"});
+  const QImage plain = Look(*form.Button1);
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  game->Key(Qt::Key_J);  // the focused "S&olution" hides as the game starts
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  game->Key(Qt::Key_S);
+  QCOMPARE(form.Button1->Caption(), "Re&jouer");
+  form.Button1->SetCaption("&Jouer");
+  QVERIFY2(Look(*form.Button1) != plain, "the default button looks like any other");
+
+  // Enter presses what is drawn: "S&olution" opens the demonstration, which
+  // hides the play button, so no button is the default while a box has the
+  // focus.
+  game->Key(Qt::Key_Tab);
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(form.ActiveControl(), form.Button2);
+  QCOMPARE(DefaultLooks(), QStringList{"Button2"});
+  game->Key(Qt::Key_Return);
+  QCOMPARE(form.Button2->Caption(), "&Fermer");
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(form.ActiveControl(), form.CheckBox2);
+  QCOMPARE(DefaultLooks(), QStringList{});
+}
+
+void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// A key that went to the main window instead would press "S&olution".
+void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack() {
+  QFETCH(int, key);
+  TForm1& form = game->form;
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(form.ActiveControl(), form.Button2);
+  bool box_active = false;
+  bool closed_by_key = false;
+  InsideBox inside([&](QMessageBox& box) {
+    box_active = QTest::qWaitForWindowActive(&box);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
+    closed_by_key = !box.isVisible();
+    return true;
+  });
+
+  game->Click(*form.Label37);
+
+  QVERIFY(inside.Satisfied());
+  QVERIFY(box_active);
+  QVERIFY(closed_by_key);
+  QCOMPARE(QString::fromStdString(form.Button2->Caption()), "S&olution");
+  QVERIFY(QTest::qWaitForWindowActive(&game->window));
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
+}
+
+QTEST_MAIN(GuiKeyboardTest)
+#include "gui_keyboard_test.moc"

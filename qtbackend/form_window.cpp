@@ -26,7 +26,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   CreatePeers();
   WatchInput(*this);
   form_.SetPeer(this);
-  MirrorFocus();
+  MirrorKeyboard();
 }
 
 FormWindow::~FormWindow() {
@@ -108,7 +108,7 @@ void FormWindow::Changed(TProperty property) {
       setFont(fonts_.FontOf(form_.Font()));
       break;
     case TProperty::Focus:
-      MirrorFocus();
+      MirrorKeyboard();
       break;
     default:
       break;
@@ -150,7 +150,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  MirrorFocus();
+  MirrorKeyboard();
 }
 
 // Closing the window ends the program, even while a message box of no owner
@@ -162,8 +162,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 // Qt's focus sits on the form's active control, or on the window itself when
 // the form has none, so that no other button looks focused; the default look
-// sits on the button that Enter presses.
-void FormWindow::MirrorFocus() {
+// sits on the button that Enter presses. The style draws its focus cue only
+// while the window has had a keyboard focus change, a mark that showing the
+// window clears: kept on, the cue always shows.
+void FormWindow::MirrorKeyboard() {
   QWidget* target = this;
   if (const TControl* active = form_.ActiveControl()) {
     if (QWidget* widget = WidgetOf(*active)) target = widget;
@@ -201,7 +203,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::HideToParent:
     case QEvent::EnabledChange:
       // The button that Enter presses may have come or gone.
-      if (watched != this) MirrorFocus();
+      if (watched != this) MirrorKeyboard();
       return false;
     default:
       return false;

@@ -10,8 +10,8 @@
 // The form's window: it paints the form's canvas under the controls, holds one
 // peer per control and timer, and hands every key press in the window to
 // TForm::KeyDown, so that Qt's own Tab, Enter, space and mnemonic handling
-// never acts. Qt's focus follows the form's active control; a click that
-// focuses a control is reported back to the form.
+// never acts. Qt's focus and the default look follow the form's rules; a click
+// that focuses a control is reported back to the form.
 class FormWindow : public QWidget, public FormPeer {
  public:
   explicit FormWindow(TForm& form);
@@ -36,7 +36,7 @@ class FormWindow : public QWidget, public FormPeer {
   void CreatePeers();
   void WatchInput(QWidget& widget);
   TControl* ControlOf(const QObject* widget) const;
-  void MirrorFocus();
+  void MirrorKeyboard();
 
   TForm& form_;
   FontCache fonts_;

@@ -6,27 +6,6 @@
 #include "form_fixture.h"
 
 namespace {
-struct SizeState {
-  const char* name;
-  int pitch;
-  int left;
-  int top;
-  TRect frame;
-  bool minus_visible;
-  bool plus_visible;
-};
-
-// In the order the shrink steps visit them.
-constexpr SizeState kStates[] = {
-    {"Full", 40, 180, 90, {174, 84, 463, 373}, true, false},
-    {"Size2", 34, 201, 111, {195, 105, 442, 352}, true, true},
-    {"Size3", 28, 222, 132, {216, 126, 421, 331}, true, true},
-    {"Size4", 22, 243, 153, {237, 147, 400, 310}, true, true},
-    {"Smallest", 16, 264, 174, {258, 168, 379, 289}, true, true},
-    {"Parked", 16, 20, 250, {14, 244, 135, 365}, false, true},
-};
-constexpr int kParked = 5;
-
 class FirstRectangle : public CanvasTarget {
  public:
   void Rectangle(const TCanvas&, int x1, int y1, int x2, int y2) override {
@@ -62,7 +41,7 @@ CellBounds BoundsOf(const TForm1& form) {
 }
 
 // Every cell on its row and column of the state's lattice, with a 3-pixel gap.
-void ExpectState(TForm1& form, const SizeState& state) {
+void ExpectState(TForm1& form, const BoardSize& state) {
   SCOPED_TRACE(state.name);
   EXPECT_EQ(form.CellPitch, state.pitch);
   EXPECT_EQ(form.BoardLeft, state.left);
@@ -97,42 +76,42 @@ class BoardSizeTest : public FormTest {
 }  // namespace
 
 TEST_F(BoardSizeTest, ButtonsStepThroughTheSixSizes) {
-  ExpectState(form, kStates[0]);
-  for (int state = 1; state <= kParked; ++state) {
+  ExpectState(form, kBoardSizes[0]);
+  for (int state = 1; state <= kParkedSize; ++state) {
     form.Button7->Click();
-    ExpectState(form, kStates[state]);
+    ExpectState(form, kBoardSizes[state]);
   }
   form.Button7->Click();  // hidden
-  ExpectState(form, kStates[kParked]);
-  for (int state = kParked - 1; state >= 0; --state) {
+  ExpectState(form, kBoardSizes[kParkedSize]);
+  for (int state = kParkedSize - 1; state >= 0; --state) {
     form.Button8->Click();
-    ExpectState(form, kStates[state]);
+    ExpectState(form, kBoardSizes[state]);
   }
   form.Button8->Click();  // hidden
-  ExpectState(form, kStates[0]);
+  ExpectState(form, kBoardSizes[0]);
 }
 
 TEST_F(BoardSizeTest, FunctionKeysStepOnlyWhileTheirButtonIsShown) {
-  for (int state = 1; state <= kParked; ++state) {
+  for (int state = 1; state <= kParkedSize; ++state) {
     Key(VK_F2);
-    ExpectState(form, kStates[state]);
+    ExpectState(form, kBoardSizes[state]);
   }
   Key(VK_F2);
-  ExpectState(form, kStates[kParked]);
-  for (int state = kParked - 1; state >= 0; --state) {
+  ExpectState(form, kBoardSizes[kParkedSize]);
+  for (int state = kParkedSize - 1; state >= 0; --state) {
     Key(VK_F3);
-    ExpectState(form, kStates[state]);
+    ExpectState(form, kBoardSizes[state]);
   }
   Key(VK_F3);
-  ExpectState(form, kStates[0]);
+  ExpectState(form, kBoardSizes[0]);
 }
 
 TEST_F(BoardSizeTest, ShrinkingTheParkedBoardLeavesItWhereItIs) {
-  Shrink(kParked);
+  Shrink(kParkedSize);
   const CellBounds parked = BoundsOf(form);
   form.Button7Click(form.Button7);
   EXPECT_EQ(BoundsOf(form), parked);
-  ExpectState(form, kStates[kParked]);
+  ExpectState(form, kBoardSizes[kParkedSize]);
 }
 
 TEST_F(BoardSizeTest, GrowingBackRestoresEveryCellExactly) {
@@ -144,7 +123,7 @@ TEST_F(BoardSizeTest, GrowingBackRestoresEveryCellExactly) {
       ASSERT_EQ(BoundsOf(form), start) << "round " << round << ", " << steps << " steps";
     }
   }
-  ExpectState(form, kStates[0]);
+  ExpectState(form, kBoardSizes[0]);
 }
 
 TEST_F(BoardSizeTest, AnyWalkOfStepsStaysOnTheSixLattices) {
@@ -154,7 +133,7 @@ TEST_F(BoardSizeTest, AnyWalkOfStepsStaysOnTheSixLattices) {
   std::mt19937 random(seed);
   int state = 0;
   for (int step = 0; step < 300; ++step) {
-    const bool shrink = state == 0 || (state < kParked && random() % 2 == 0);
+    const bool shrink = state == 0 || (state < kParkedSize && random() % 2 == 0);
     if (shrink) {
       form.Button7->Click();
       ++state;
@@ -163,7 +142,7 @@ TEST_F(BoardSizeTest, AnyWalkOfStepsStaysOnTheSixLattices) {
       --state;
     }
     SCOPED_TRACE("after step " + std::to_string(step));
-    ExpectState(form, kStates[state]);
+    ExpectState(form, kBoardSizes[state]);
     if (::testing::Test::HasFailure()) return;
   }
 }
@@ -180,11 +159,11 @@ TEST_F(BoardSizeTest, EachStepAsksToRepaintTheOldAndTheNewFrame) {
     } else {
       form.Button8->Click();
     }
-    EXPECT_TRUE(peer.Covers(with_pen(kStates[from].frame))) << kStates[from].name;
-    EXPECT_TRUE(peer.Covers(with_pen(kStates[to].frame))) << kStates[to].name;
+    EXPECT_TRUE(peer.Covers(with_pen(kBoardSizes[from].frame))) << kBoardSizes[from].name;
+    EXPECT_TRUE(peer.Covers(with_pen(kBoardSizes[to].frame))) << kBoardSizes[to].name;
   };
-  for (int state = 0; state < kParked; ++state) step_and_check(state, state + 1);
-  for (int state = kParked; state > 0; --state) step_and_check(state, state - 1);
+  for (int state = 0; state < kParkedSize; ++state) step_and_check(state, state + 1);
+  for (int state = kParkedSize; state > 0; --state) step_and_check(state, state - 1);
   form.SetPeer(nullptr);
 }
 
@@ -193,7 +172,7 @@ class AtEverySizeTest : public BoardSizeTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     Shrink(GetParam());
-    ASSERT_EQ(SizeOf(form), kStates[GetParam()].name);
+    ASSERT_EQ(SizeOf(form), kBoardSizes[GetParam()].name);
   }
 };
 
@@ -221,7 +200,7 @@ TEST_P(AtEverySizeTest, MovesAreJudgedAsOnTheFullBoard) {
   EXPECT_EQ(platform.boxes.size(), 2u);
   EXPECT_EQ(form.FirstPick, -1);
   EXPECT_EQ(BoardPicture(form), after_two_moves);  // both refusals left it as it was
-  ExpectState(form, kStates[GetParam()]);
+  ExpectState(form, kBoardSizes[GetParam()]);
 }
 
 TEST_P(AtEverySizeTest, TheDemonstrationSolvesTheBoard) {
@@ -229,11 +208,11 @@ TEST_P(AtEverySizeTest, TheDemonstrationSolvesTheBoard) {
   form.CheckBox2->Click();
   for (int step = 0; step < 62; ++step) form.Button5->Click();
   EXPECT_EQ(BoardPicture(form), kWonPicture);
-  ExpectState(form, kStates[GetParam()]);
+  ExpectState(form, kBoardSizes[GetParam()]);
 }
 
 TEST_P(AtEverySizeTest, GamesAndTheDemonstrationKeepTheSize) {
-  const SizeState& state = kStates[GetParam()];
+  const BoardSize& state = kBoardSizes[GetParam()];
   form.Button1->Click();
   ExpectState(form, state);
   form.Button1->Click();
@@ -252,5 +231,6 @@ TEST_P(AtEverySizeTest, GamesAndTheDemonstrationKeepTheSize) {
   EXPECT_EQ(BoardPicture(form), kStartPicture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AtEverySizeTest, ::testing::Range(0, 6),
-                         [](const auto& test) { return std::string(kStates[test.param].name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, AtEverySizeTest, ::testing::Range(0, 6), [](const auto& test) {
+  return std::string(kBoardSizes[test.param].name);
+});

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 #include "window_state.h"
 
@@ -59,13 +59,10 @@ void ExpectAboutBox(const ShownBox& box) {
 }  // namespace
 
 TEST_F(FormTest, TheFrameFollowsTheBoardAndTheYellowBoxTheSizeCaption) {
-  const TRect frames[] = {{174, 84, 463, 373},  {195, 105, 442, 352}, {216, 126, 421, 331},
-                          {237, 147, 400, 310}, {258, 168, 379, 289}, {14, 244, 135, 365}};
-  static_assert(std::size(frames) == std::size(kBoardSizes));
-  for (std::size_t i = 0; i < std::size(kBoardSizes); ++i) {
-    SCOPED_TRACE(kBoardSizes[i].name);
-    PlaceBoard(form, kBoardSizes[i].pitch, kBoardSizes[i].left, kBoardSizes[i].top);
-    const Drawn frame{frames[i], clNavy, clBlue, 3};
+  for (const BoardSize& size : kBoardSizes) {
+    SCOPED_TRACE(size.name);
+    PlaceBoard(form, size.pitch, size.left, size.top);
+    const Drawn frame{size.frame, clNavy, clBlue, 3};
     form.Label39->Show();
     EXPECT_EQ(PaintOf(form), (std::vector<Drawn>{frame, kSizePanelBox}));
     form.Label39->Hide();
@@ -108,35 +105,38 @@ TEST_F(FormTest, LabelsWithoutAHandlerIgnoreClicks) {
   EXPECT_EQ(Changes(before, StateOf(form, true)), std::vector<std::string>{});
 }
 
-TEST(FormPerCaseTest, F2AndF3StepTheBoardOnlyWhileTheirButtonIsShown) {
-  struct KeyCase {
-    const char* name;
-    int shrinks_first;
-    bool hide_shrink;
-    bool hide_grow;
-    Word key;
-    int pitch_after;
-  };
-  const KeyCase cases[] = {
-      {"F2Shrinks", 0, false, false, VK_F2, 34},
-      {"F2WithTheShrinkButtonHidden", 0, true, false, VK_F2, 40},
-      {"F3Grows", 1, false, false, VK_F3, 40},
-      {"F3WithTheGrowButtonHidden", 1, false, true, VK_F3, 34},
-      {"F3OnTheFullBoard", 0, false, false, VK_F3, 40},
-      {"F2WithBothHidden", 1, true, true, VK_F2, 34},
-  };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingPlatform platform;
-    TForm1 form{platform};
-    for (int i = 0; i < c.shrinks_first; ++i) form.Button7->Click();
-    if (c.hide_shrink) form.Button7->Hide();
-    if (c.hide_grow) form.Button8->Hide();
-    form.KeyDown(c.key, 0);
-    EXPECT_EQ(form.CellPitch, c.pitch_after);
-    EXPECT_TRUE(platform.boxes.empty());
-  }
+namespace {
+struct SizeKeyCase {
+  const char* name;
+  int shrinks_first;
+  bool hide_shrink;
+  bool hide_grow;
+  Word key;
+  int pitch_after;
+};
+
+class SizeKeyTest : public FormTest, public ::testing::WithParamInterface<SizeKeyCase> {};
+}  // namespace
+
+TEST_P(SizeKeyTest, F2AndF3StepTheBoardOnlyWhileTheirButtonIsShown) {
+  const SizeKeyCase& c = GetParam();
+  for (int i = 0; i < c.shrinks_first; ++i) form.Button7->Click();
+  if (c.hide_shrink) form.Button7->Hide();
+  if (c.hide_grow) form.Button8->Hide();
+  Key(c.key);
+  EXPECT_EQ(form.CellPitch, c.pitch_after);
+  EXPECT_TRUE(platform.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SizeKeyTest,
+    ::testing::Values(SizeKeyCase{"F2Shrinks", 0, false, false, VK_F2, 34},
+                      SizeKeyCase{"F2WithTheShrinkButtonHidden", 0, true, false, VK_F2, 40},
+                      SizeKeyCase{"F3Grows", 1, false, false, VK_F3, 40},
+                      SizeKeyCase{"F3WithTheGrowButtonHidden", 1, false, true, VK_F3, 34},
+                      SizeKeyCase{"F3OnTheFullBoard", 0, false, false, VK_F3, 40},
+                      SizeKeyCase{"F2WithBothHidden", 1, true, true, VK_F2, 34}),
+    CaseName{});
 
 TEST_F(FormTest, TheQuitButtonEndsTheProcessWithStatusZero) {
   form.Button3Click(nullptr);

@@ -1,5 +1,4 @@
 #include <initializer_list>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,52 +92,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, FullResetInADemonstrationTest,
                                            OpenModeCase{"StepByStep", false}),
                          CaseName{});
 
-TEST(FormPerCaseTest, FullResetLeavesThePlayButtonTheLocksAndTheClock) {
-  struct GameCase {
-    const char* name;
-    bool stopped;
-    std::vector<std::string> changes;
-  };
-  const GameCase cases[] = {
-      {"UnderWay", false, {"Button2", "FirstPick", "Form1"}},
-      {"Stopped", true, {"FirstPick", "Form1", "Label34"}},
-  };
-  for (const GameCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingPlatform platform;
-    TForm1 form{platform};
-    form.Button1->Click();
-    form.Holes[18]->Click();
-    for (int i = 0; i < 9; ++i) form.Timer1->Tick();
-    if (c.stopped) form.Button1->Click();
-    const WindowState before = StateOf(form);
+namespace {
+struct GameCase {
+  const char* name;
+  bool stopped;
+  std::vector<std::string> changes;
+};
 
-    form.ResetBoard(true);
+class FullResetInAGameTest : public FormTest, public ::testing::WithParamInterface<GameCase> {};
+}  // namespace
 
-    EXPECT_EQ(ChangedNames(before, StateOf(form)), c.changes);
-    EXPECT_EQ(form.Button1->Caption(), c.stopped ? "Re&jouer" : "&Stop!");
-    ExpectStartingBoard(form);
-    ExpectHolesEnabled(form, !c.stopped);
-  }
+TEST_P(FullResetInAGameTest, LeavesThePlayButtonTheLocksAndTheClock) {
+  const GameCase& c = GetParam();
+  form.Button1->Click();
+  ClickHole(18);
+  Tick(9);
+  if (c.stopped) form.Button1->Click();
+  const WindowState before = StateOf(form);
+
+  form.ResetBoard(true);
+
+  EXPECT_EQ(ChangedNames(before, StateOf(form)), c.changes);
+  EXPECT_EQ(form.Button1->Caption(), c.stopped ? "Re&jouer" : "&Stop!");
+  ExpectStartingBoard(form);
+  ExpectHolesEnabled(form, !c.stopped);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Games, FullResetInAGameTest,
+    ::testing::Values(GameCase{"UnderWay", false, {"Button2", "FirstPick", "Form1"}},
+                      GameCase{"Stopped", true, {"FirstPick", "Form1", "Label34"}}),
+    CaseName{});
+
 TEST_F(FormTest, FullResetShowsTheSizeButtonsThatTheBoardSizeAllows) {
-  struct Expected {
-    bool shrink;
-    bool grow;
-  };
-  const Expected expected[] = {{true, false}, {true, true}, {true, true},
-                               {true, true},  {true, true}, {false, true}};
-  static_assert(std::size(expected) == std::size(kBoardSizes));
-  for (std::size_t i = 0; i < std::size(kBoardSizes); ++i) {
-    const BoardSize& size = kBoardSizes[i];
+  for (const BoardSize& size : kBoardSizes) {
     SCOPED_TRACE(size.name);
     PlaceBoard(form, size.pitch, size.left, size.top);
-    form.Button7->SetVisible(!expected[i].shrink);
-    form.Button8->SetVisible(!expected[i].grow);
+    form.Button7->SetVisible(!size.minus_visible);
+    form.Button8->SetVisible(!size.plus_visible);
     form.ResetBoard(true);
-    EXPECT_EQ(form.Button7->Visible(), expected[i].shrink);
-    EXPECT_EQ(form.Button8->Visible(), expected[i].grow);
+    EXPECT_EQ(form.Button7->Visible(), size.minus_visible);
+    EXPECT_EQ(form.Button8->Visible(), size.plus_visible);
     EXPECT_EQ(SizeOf(form), size.name);
     ExpectStartingBoard(form);
   }

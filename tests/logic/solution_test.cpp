@@ -17,20 +17,6 @@ constexpr int kSolutionClicks[] = {18, 16, 29, 17, 22, 24, 30, 22, 32, 30, 15, 2
                                    15, 3,  3,  5,  5,  17, 17, 29, 29, 27, 27, 15, 14, 16};
 static_assert(std::size(kSolutionClicks) == 62);
 
-struct Place {
-  int row;
-  int column;
-};
-
-Place PlaceOf(int hole) {
-  for (int row = 0; row < 7; ++row) {
-    for (int column = 0; column < 7; ++column) {
-      if (HoleAt(row, column) == hole) return {row, column};
-    }
-  }
-  return {-1, -1};
-}
-
 std::vector<std::string> Marks(const TForm1& form) {
   std::vector<std::string> marks;
   for (const TLabel* hole : form.Holes) marks.push_back(hole->Caption());
@@ -96,8 +82,8 @@ TEST_F(FormTest, EachStepOfTheSolutionIsOneClickThroughTheMoveRules) {
       EXPECT_TRUE(ChangedHoles(before, form).empty());
       continue;
     }
-    const Place from = PlaceOf(origin);
-    const Place to = PlaceOf(clicked);
+    const Place from = PlaceOfHole(origin);
+    const Place to = PlaceOfHole(clicked);
     const int jumped = HoleAt((from.row + to.row) / 2, (from.column + to.column) / 2);
     std::vector<int> expected = {origin, jumped, clicked};
     std::sort(expected.begin(), expected.end());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 #include "window_state.h"
 
@@ -117,28 +118,33 @@ TEST_F(FormTest, WithNothingUnderWayATickMovesOnlyTheTitleLabels) {
   }
 }
 
-TEST(FormPerCaseTest, AWaitingPickBlinksAfterTheMarqueeAndTheClock) {
-  struct OrderCase {
-    const char* name;
-    bool game;
-    Log tick;
-  };
-  const OrderCase cases[] = {
-      {"OutsideAGame",
-       false,
-       {"Label35 bounds", "Label36 bounds", "Label19 colour", "Label19 caption"}},
-      {"DuringAGame",
-       true,
-       {"Label35 bounds", "Label36 bounds", "Form1 caption", "Label19 colour", "Label19 caption"}},
-  };
-  for (const OrderCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingPlatform platform;
-    TForm1 form{platform};
-    if (c.game) form.Button1->Click();
-    form.Label19Click(nullptr);
-    ChangeLog log(form);
-    form.Timer1->Tick();
-    EXPECT_EQ(log.entries, c.tick);
-  }
+namespace {
+struct OrderCase {
+  const char* name;
+  bool game;
+  Log tick;
+};
+
+class TickOrderTest : public FormTest, public ::testing::WithParamInterface<OrderCase> {};
+}  // namespace
+
+TEST_P(TickOrderTest, AWaitingPickBlinksAfterTheMarqueeAndTheClock) {
+  const OrderCase& c = GetParam();
+  if (c.game) form.Button1->Click();
+  form.Label19Click(nullptr);
+  ChangeLog log(form);
+  Tick();
+  EXPECT_EQ(log.entries, c.tick);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TickOrderTest,
+                         ::testing::Values(OrderCase{"OutsideAGame",
+                                                     false,
+                                                     {"Label35 bounds", "Label36 bounds",
+                                                      "Label19 colour", "Label19 caption"}},
+                                           OrderCase{
+                                               "DuringAGame",
+                                               true,
+                                               {"Label35 bounds", "Label36 bounds", "Form1 caption",
+                                                "Label19 colour", "Label19 caption"}}),
+                         CaseName{});

@@ -1,44 +1,12 @@
 #include "soak/invariants.h"
 
-#include <array>
 #include <cstdio>
 #include <utility>
 
-#include "logic/board_picture.h"
+#include "board_places.h"
+#include "board_sizes.h"
 
 namespace {
-struct Geometry {
-  std::int32_t pitch, left, top;
-};
-constexpr std::array<Geometry, 6> kSizes = {{
-    {40, 180, 90},
-    {34, 201, 111},
-    {28, 222, 132},
-    {22, 243, 153},
-    {16, 264, 174},
-    {16, 20, 250},  // parked
-}};
-
-struct Place {
-  int row, column;
-};
-
-std::array<Place, TForm1::HoleCount> MakePlaces() {
-  std::array<Place, TForm1::HoleCount> places{};
-  for (int row = 0; row < 7; ++row) {
-    for (int column = 0; column < 7; ++column) {
-      const int hole = HoleAt(row, column);
-      if (hole >= 0) places[hole] = {row, column};
-    }
-  }
-  return places;
-}
-
-const std::array<Place, TForm1::HoleCount>& Places() {
-  static const auto places = MakePlaces();
-  return places;
-}
-
 InvariantBreak Broken(const char* name, std::string detail) {
   return {name, std::move(detail)};
 }
@@ -47,13 +15,6 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 }  // namespace
-
-int RowOfHole(int hole) {
-  return Places()[hole].row;
-}
-int ColumnOfHole(int hole) {
-  return Places()[hole].column;
-}
 
 int CountPegs(const TForm1& form) {
   int pegs = 0;
@@ -80,20 +41,16 @@ std::optional<InvariantBreak> Invariants::Check() {
 
 std::optional<InvariantBreak> Invariants::CheckGeometry() const {
   const TForm1& f = form_;
-  bool known = false;
-  for (const Geometry& size : kSizes) {
-    known =
-        known || (f.CellPitch == size.pitch && f.BoardLeft == size.left && f.BoardTop == size.top);
-  }
-  if (!known) {
+  if (BoardSizeOf(f) == nullptr) {
     return Broken("geometry", "pitch " + std::to_string(f.CellPitch) + ", left " +
                                   std::to_string(f.BoardLeft) + ", top " +
                                   std::to_string(f.BoardTop) + " is none of the six sizes");
   }
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
     const TLabel& cell = *f.Holes[hole];
-    const int left = f.BoardLeft + ColumnOfHole(hole) * f.CellPitch;
-    const int top = f.BoardTop + RowOfHole(hole) * f.CellPitch;
+    const Place place = PlaceOfHole(hole);
+    const int left = f.BoardLeft + place.column * f.CellPitch;
+    const int top = f.BoardTop + place.row * f.CellPitch;
     const int side = f.CellPitch - 3;
     if (cell.Left() != left || cell.Top() != top || cell.Width() != side || cell.Height() != side) {
       return Broken("geometry",
@@ -218,16 +175,17 @@ std::optional<InvariantBreak> Invariants::CheckSizePanel() const {
     }
     return std::nullopt;
   }
-  const bool parked = f.CellPitch == 16 && f.BoardLeft == 20;
   if (!f.Label39->Visible()) return Broken("size panel", "Label39 hidden outside a celebration");
-  if (f.Button8->Visible() != (f.CellPitch != 40)) {
+  const BoardSize& size = *BoardSizeOf(f);  // the geometry was checked first
+  if (f.Button8->Visible() != size.plus_visible) {
     return Broken("size panel", std::string("Button8 ") +
-                                    (f.Button8->Visible() ? "shown" : "hidden") + " at pitch " +
-                                    std::to_string(f.CellPitch));
+                                    (f.Button8->Visible() ? "shown" : "hidden") + " on the " +
+                                    size.name + " board");
   }
-  if (f.Button7->Visible() == parked) {
-    return Broken("size panel", std::string("Button7 ") + (parked ? "shown on the parked board"
-                                                                  : "hidden on a centred board"));
+  if (f.Button7->Visible() != size.minus_visible) {
+    return Broken("size panel", std::string("Button7 ") +
+                                    (f.Button7->Visible() ? "shown" : "hidden") + " on the " +
+                                    size.name + " board");
   }
   return std::nullopt;
 }

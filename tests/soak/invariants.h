@@ -38,9 +38,5 @@ class Invariants {
   std::uint64_t checks_ = 0;
 };
 
-// Lattice place of a hole, from the board's 7 by 7 grid.
-int RowOfHole(int hole);
-int ColumnOfHole(int hole);
-
 // Pegs on the board, a waiting pick in its off phase included.
 int CountPegs(const TForm1& form);

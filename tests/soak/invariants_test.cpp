@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "logic/case_name.h"
-#include "logic/recording_platform.h"
+#include "case_name.h"
+#include "recording_platform.h"
 
 namespace {
 struct Fault {

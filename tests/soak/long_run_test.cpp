@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "logic/board_picture.h"
-#include "logic/case_name.h"
-#include "logic/recording_platform.h"
+#include "board_picture.h"
+#include "board_sizes.h"
+#include "case_name.h"
+#include "recording_platform.h"
 #include "soak/allocation_counter.h"
 
 namespace {
@@ -27,11 +28,6 @@ class LongRun : public ::testing::Test {
  private:
   long ticks_ = 0;
 };
-
-std::string Size(const TForm1& form) {
-  return std::to_string(form.CellPitch) + "/" + std::to_string(form.BoardLeft) + "/" +
-         std::to_string(form.BoardTop);
-}
 }  // namespace
 
 TEST_F(LongRun, TwoHourGameCountsOnWithOneNotice) {
@@ -95,20 +91,22 @@ struct CelebrationStart {
 class HourOfCelebration : public LongRun, public ::testing::WithParamInterface<CelebrationStart> {};
 
 // The pulse: Full, sizes 2 to 4, Smallest, Parked, and back up.
-const char* const kPulse[10] = {"40/180/90",  "34/201/111", "28/222/132", "22/243/153",
-                                "16/264/174", "16/20/250",  "16/264/174", "22/243/153",
-                                "28/222/132", "34/201/111"};
+constexpr int kPulse[10] = {0, 1, 2, 3, 4, kParkedSize, 4, 3, 2, 1};
+
+std::string PulseSize(int at) {
+  return kBoardSizes[kPulse[at]].name;
+}
 
 TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
   for (int i = 0; i < GetParam().shrinks; ++i) form.Button7->Click();
-  const std::string saved = Size(form);
+  const std::string saved = SizeOf(form);
   form.Button1->Click();
   SetBoard(form, kWonPicture);
   form.Button1->Click();
   ASSERT_TRUE(form.Celebrating);
 
   int at = GetParam().cycle_start;
-  ASSERT_EQ(Size(form), kPulse[at]);
+  ASSERT_EQ(SizeOf(form), PulseSize(at));
   auto colours = [&] {
     std::array<TColor, TForm1::HoleCount> now{};
     for (int hole = 0; hole < TForm1::HoleCount; ++hole) now[hole] = form.Holes[hole]->Color();
@@ -122,7 +120,7 @@ TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
   for (int tick = 2; tick <= 14'400; ++tick) {
     Tick();
     at = (at + 1) % 10;
-    ASSERT_EQ(Size(form), kPulse[at]) << "tick " << tick;
+    ASSERT_EQ(SizeOf(form), PulseSize(at)) << "tick " << tick;
     colours_changed = colours_changed || colours() != first_colours;
   }
   EXPECT_TRUE(colours_changed);
@@ -130,10 +128,10 @@ TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
 
   form.Button1->Click();  // "Re&jouer"
   EXPECT_FALSE(form.Celebrating);
-  EXPECT_EQ(Size(form), saved);
+  EXPECT_EQ(SizeOf(form), saved);
   EXPECT_TRUE(form.Label39->Visible());
-  EXPECT_EQ(form.Button8->Visible(), form.CellPitch != 40);
-  EXPECT_EQ(form.Button7->Visible(), !(form.CellPitch == 16 && form.BoardLeft == 20));
+  EXPECT_EQ(form.Button8->Visible(), BoardSizeOf(form)->plus_visible);
+  EXPECT_EQ(form.Button7->Visible(), BoardSizeOf(form)->minus_visible);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/solution.h"
-#include "logic/board_picture.h"
+#include "board_places.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"
 
@@ -16,8 +16,6 @@ int IndexOf(const TForm1& form, const TControl* control) {
   return 0;
 }
 
-int HoleAtPlace(int row, int column);
-
 struct Jump {
   int from, over, to;
 };
@@ -29,19 +27,15 @@ std::vector<Jump> LegalJumps(const TForm1& form) {
   constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   for (int from = 0; from < TForm1::HoleCount; ++from) {
     if (mark(from) != "|" && !mark(from).empty()) continue;
+    const Place place = PlaceOfHole(from);
     for (const auto& step : kSteps) {
-      const int over = HoleAtPlace(RowOfHole(from) + step[0], ColumnOfHole(from) + step[1]);
-      const int to = HoleAtPlace(RowOfHole(from) + 2 * step[0], ColumnOfHole(from) + 2 * step[1]);
+      const int over = HoleAt(place.row + step[0], place.column + step[1]);
+      const int to = HoleAt(place.row + 2 * step[0], place.column + 2 * step[1]);
       if (over < 0 || to < 0) continue;
       if (mark(over) == "|" && mark(to) == "'") jumps.push_back({from, over, to});
     }
   }
   return jumps;
-}
-
-int HoleAtPlace(int row, int column) {
-  if (row < 0 || row > 6 || column < 0 || column > 6) return -1;
-  return HoleAt(row, column);
 }
 
 // Letters the buttons answer to, and a few they do not.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/board_picture.h"
+#include "board_picture.h"
 
 SoakDriver::SoakDriver(EventSource& source, SoakOptions options)
     : source_(source), options_(std::move(options)) {

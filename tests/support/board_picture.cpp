@@ -3,18 +3,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr int kGrid[7][7] = {
-    {-1, -1, 0, 1, 2, -1, -1},    {-1, -1, 3, 4, 5, -1, -1},    {6, 7, 8, 9, 10, 11, 12},
-    {13, 14, 15, 16, 17, 18, 19}, {20, 21, 22, 23, 24, 25, 26}, {-1, -1, 27, 28, 29, -1, -1},
-    {-1, -1, 30, 31, 32, -1, -1},
-};
-}  // namespace
-
-int HoleAt(int row, int column) {
-  return kGrid[row][column];
-}
-
-namespace {
 // Lays out one character per cell, placed by where the cell stands.
 template <typename MarkOf>
 std::string PictureOf(const TForm1& form, MarkOf mark_of) {
@@ -72,7 +60,7 @@ void SetBoard(TForm1& form, std::string_view picture) {
       column = 0;
       continue;
     }
-    const int hole = row < 7 && column < 7 ? HoleAt(row, column) : -1;
+    const int hole = HoleAt(row, column);
     ++column;
     if (hole < 0) continue;
     TLabel& cell = *form.Holes[hole];

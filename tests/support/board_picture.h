@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/form1.h"
+#include "board_places.h"
 
 // The board as 7 lines of 7 characters, read from the cells where they stand:
 // '|' a peg, '\'' an empty hole, '*' the waiting first pick (either blink
@@ -43,9 +44,6 @@ inline constexpr std::string_view kAfterFirstJump =
     "|||||||\n"
     "..|||..\n"
     "..|||..\n";
-
-// The hole index at a row and column, or -1 at a cut-away corner.
-int HoleAt(int row, int column);
 
 // The cells' colours in the same 7 lines: 'g' clGreen, 'w' clWhite, 'r' clRed,
 // 'p' clPurple, '?' any other colour, '.' a cut-away corner.

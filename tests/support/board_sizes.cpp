@@ -1,0 +1,15 @@
+#include "board_sizes.h"
+
+const BoardSize* BoardSizeOf(const TForm1& form) {
+  for (const BoardSize& size : kBoardSizes) {
+    if (form.CellPitch == size.pitch && form.BoardLeft == size.left && form.BoardTop == size.top) {
+      return &size;
+    }
+  }
+  return nullptr;
+}
+
+std::string SizeOf(const TForm1& form) {
+  const BoardSize* size = BoardSizeOf(form);
+  return size != nullptr ? size->name : "none";
+}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -23,7 +24,6 @@ std::string PlatformName(int argc, char** argv) {
 }  // namespace
 
 std::optional<std::string> MissingDisplay(int argc, char** argv) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   const std::string platform = PlatformName(argc, argv);
   const bool wants_x11 = platform.empty() || platform.find("xcb") != std::string::npos;
   const bool wants_wayland = platform.empty() || platform.find("wayland") != std::string::npos;
@@ -32,9 +32,10 @@ std::optional<std::string> MissingDisplay(int argc, char** argv) {
   if (wants_wayland && IsSet("WAYLAND_DISPLAY")) return std::nullopt;
   return "vormaline : aucun affichage graphique n'est disponible (DISPLAY et WAYLAND_DISPLAY "
          "ne sont pas définis).";
-#else
-  (void)argc;
-  (void)argv;
-  return std::nullopt;
-#endif
 }
+#else
+// Windows and macOS always have their window system.
+std::optional<std::string> MissingDisplay(int, char**) {
+  return std::nullopt;
+}
+#endif

@@ -12,11 +12,6 @@ else()
 endif()
 install(TARGETS vormaline RUNTIME DESTINATION ${VORMALINE_PROGRAM_DIR})
 
-# The desktop's name for the program: its desktop entry, metainfo and icon carry it, and the
-# window tells it to the desktop.
-set(VORMALINE_APP_ID fr.vormaline.Classique)
-target_compile_definitions(vormaline PRIVATE VORMALINE_APP_ID="${VORMALINE_APP_ID}")
-
 if(WIN32)
   # Windows takes the program's icon from a resource linked into it. The include directory lets
   # windres, which looks in the directory it runs from, find the .ico as rc.exe does.

@@ -7,8 +7,8 @@ namespace {
 // The sixteen basic colours less navy and yellow, the colours of the frame and
 // of the size panel.
 constexpr std::array<TColor, 14> CelebrationPalette = {
-    clBlack, clMaroon, clGreen, clOlive,  clPurple, clTeal, clGray,
-    clSilver, clRed,   clLime,  clBlue,   clFuchsia, clAqua, clWhite};
+    clBlack,  clMaroon, clGreen, clOlive, clPurple,  clTeal, clGray,
+    clSilver, clRed,    clLime,  clBlue,  clFuchsia, clAqua, clWhite};
 }  // namespace
 
 void TForm1::StartCelebration() {
@@ -17,7 +17,7 @@ void TForm1::StartCelebration() {
   if (CellPitch >= kFullPitch) {
     Growing = false;
   } else {
-    if (BoardLeft == kParkedLeft) Button8Click(Button8);  // unpark first
+    if (BoardParked()) Button8Click(Button8);  // unpark first
     Growing = true;
   }
   SetSizePanelCaptionVisible(false);

@@ -98,12 +98,10 @@ bool TForm::CanFocus(const TControl& control) const {
 std::vector<TControl*> TForm::FocusOrder() const {
   std::vector<TControl*> order;
   for (const auto& control : controls_) {
-    if (!CanFocus(*control)) continue;
-    const auto after = std::upper_bound(
-        order.begin(), order.end(), control->TabOrder,
-        [](int tab_order, const TControl* placed) { return tab_order < placed->TabOrder; });
-    order.insert(after, control.get());
+    if (CanFocus(*control)) order.push_back(control.get());
   }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
   return order;
 }
 

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     Times, ClockTimeTest,
     ::testing::Values(ClockCase{0, "00:00", "0:00"}, ClockCase{59, "00:59", "0:59"},
                       ClockCase{549, "09:09", "9:09"}, ClockCase{65, "01:05", "1:05"},
-                      ClockCase{607, "10:07", "10:07"}, ClockCase{6005, "100:05", "100:05"}));
+                      ClockCase{607, "10:07", "10:07"}, ClockCase{6005, "100:05", "100:05"}),
+    [](const auto& test) { return "Seconds" + std::to_string(test.param.seconds); });
 
 TEST_F(TimedGameTest, StoppedBeforeTheClockFirstAdvancesTheVerdictReadsNoTime) {
   Play();
@@ -130,7 +131,8 @@ TEST_P(CarriedTicksTest, FirstAdvanceOfTheNextGameComesEarlier) {
   EXPECT_EQ(form.Seconds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TicksLeft, CarriedTicksTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(TicksLeft, CarriedTicksTest, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& test) { return std::to_string(test.param); });
 
 TEST_F(TimedGameTest, ReplayStartsFromTheStartingPositionAndAClockNotYetShown) {
   Play();
@@ -184,7 +186,8 @@ TEST_P(NoticeReentryTest, ClockKeepsCountingInsideAndAfterTheNotice) {
 INSTANTIATE_TEST_SUITE_P(TicksInside, NoticeReentryTest,
                          ::testing::Values(NoticeReentryCase{0, "59:59", 1, 4, "60:00"},
                                            NoticeReentryCase{4, "60:00", 5, 1, "60:01"},
-                                           NoticeReentryCase{6, "60:01", 3, 2, "60:02"}));
+                                           NoticeReentryCase{6, "60:01", 3, 2, "60:02"}),
+                         [](const auto& test) { return std::to_string(test.param.ticks_inside); });
 
 // A game stopped behind the notice keeps the caption that the stop, or what
 // came after it, wrote; the waiting tick neither writes nor counts.

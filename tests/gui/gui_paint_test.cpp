@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -68,6 +70,41 @@ QString Difference(const QImage& shown, const QImage& expected) {
   }
   return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
 }
+
+// Where a label's ink lies: its first and last column, and the number of text
+// lines, bands of rows with ink between rows without.
+struct Ink {
+  int first_column = -1;
+  int last_column = -1;
+  int lines = 0;
+};
+
+// Against the window without the label, or, under an opaque label, against a
+// fill of the label's own colour, which its corner shows.
+Ink InkOf(GuiGame& game, const TLabel& label) {
+  QWidget& widget = *game.WidgetOf(label);
+  const QRect place = widget.geometry();
+  const QImage shown = game.window.grab(place).toImage();
+  widget.hide();
+  QImage bare = game.window.grab(place).toImage();
+  widget.show();
+  if (!label.Transparent()) bare.fill(shown.pixel(0, 0));
+
+  Ink ink;
+  bool previous_row_inked = false;
+  for (int y = 0; y < shown.height(); ++y) {
+    bool row_inked = false;
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == bare.pixel(x, y)) continue;
+      row_inked = true;
+      if (ink.first_column < 0 || x < ink.first_column) ink.first_column = x;
+      ink.last_column = std::max(ink.last_column, x);
+    }
+    if (row_inked && !previous_row_inked) ++ink.lines;
+    previous_row_inked = row_inked;
+  }
+  return ink;
+}
 }  // namespace
 
 class GuiPaintTest : public QObject {
@@ -86,6 +123,7 @@ class GuiPaintTest : public QObject {
   void outlineEdgeRepaintedAlone_data();
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
+  void labelsPlaceTheirInkAsAligned();
 
  private:
   std::unique_ptr<GuiGame> game;
@@ -238,6 +276,56 @@ void GuiPaintTest::labelsLookAsIfDrawnDirectly() {
           qPrintable(name + ", on the screen"));
     }
   }
+}
+
+// Each alignment on the real widgets, read from the ink. The titles' words fill
+// their 50 pixels, so those labels are widened first to let the alignment show.
+void GuiPaintTest::labelsPlaceTheirInkAsAligned() {
+  TForm1& form = game->form;
+  enum class Placed { Left, Right, Centred };
+  struct Case {
+    const char* name;
+    TLabel* label;
+    int widened_to;  // 0: as designed
+    Placed placed;
+  };
+  const std::vector<Case> cases = {
+      {"title Label35, left aligned", form.Label35, 150, Placed::Left},
+      {"title Label36, right aligned", form.Label36, 150, Placed::Right},
+      {"title Label37, centred", form.Label37, 0, Placed::Centred},
+      {"peg cell Label1, centred", form.Label1, 0, Placed::Centred},
+      {"empty cell Label17, centred", form.Label17, 0, Placed::Centred},
+  };
+  for (const Case& test : cases) {
+    if (test.widened_to > 0) test.label->SetWidth(test.widened_to);
+    const Ink ink = InkOf(*game, *test.label);
+    const int left_margin = ink.first_column;
+    const int right_margin = test.label->Width() - 1 - ink.last_column;
+    const QString where = QString("%1: ink from column %2 to %3 of %4")
+                              .arg(test.name)
+                              .arg(ink.first_column)
+                              .arg(ink.last_column)
+                              .arg(test.label->Width());
+    QVERIFY2(ink.last_column >= 0, qPrintable(where));
+    switch (test.placed) {
+      case Placed::Left:
+        QVERIFY2(left_margin <= 2 && right_margin > left_margin + 10, qPrintable(where));
+        break;
+      case Placed::Right:
+        QVERIFY2(right_margin <= 2 && left_margin > right_margin + 10, qPrintable(where));
+        break;
+      case Placed::Centred:
+        QVERIFY2(std::abs(left_margin - right_margin) <= 2, qPrintable(where));
+        break;
+    }
+  }
+
+  // The rules wrap: more lines than their line breaks make.
+  const std::string& rules = form.Label34->Caption();
+  const int hard_lines = 1 + static_cast<int>(std::count(rules.begin(), rules.end(), '\n'));
+  const int lines = InkOf(*game, *form.Label34).lines;
+  QVERIFY2(lines > hard_lines,
+           qPrintable(QString("%1 lines for %2 line breaks").arg(lines).arg(hard_lines - 1)));
 }
 
 QTEST_MAIN(GuiPaintTest)

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "form_fixture.h"
 
 namespace {
+std::string NameOf(const TControl* control) {
+  return control == nullptr ? "none" : control->Name();
+}
+
 // The window's own controls, with every button's and check box's click handler
 // replaced by a recorder, so that a key's target shows without its effect.
 class KeyboardTest : public FormTest {
@@ -29,9 +34,7 @@ class KeyboardTest : public FormTest {
     for (const auto& control : form.Controls()) control->Show();
   }
 
-  std::string FocusName() const {
-    return form.ActiveControl() == nullptr ? "none" : form.ActiveControl()->Name();
-  }
+  std::string FocusName() const { return NameOf(form.ActiveControl()); }
 
   // A letter key types its letter; the key code of a punctuation mark depends
   // on the keyboard, so any of the OEM codes stands for it.
@@ -221,91 +224,84 @@ std::vector<Stroke> Then(std::vector<Stroke> first, const std::vector<Stroke>& s
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
-// From the start: the demonstration opened and step by step chosen, the
-// focus left on its check box.
+void Type(TForm1& form, const std::vector<Stroke>& strokes) {
+  for (const Stroke& stroke : strokes) form.KeyDown(stroke.key, 0, stroke.character);
+}
+std::function<void(TForm1&)> Keys(std::vector<Stroke> strokes) {
+  return [strokes](TForm1& form) { Type(form, strokes); };
+}
+// From the start: the demonstration opened and a mode chosen, the focus left
+// on the mode's check box.
+const std::vector<Stroke> kContinuous = {Typed(U'o'), kTab, kSpace};
 const std::vector<Stroke> kStepByStep = {Typed(U'o'), kTab, kTab, kSpace};
+
+struct HiddenFocusCase {
+  const char* name;
+  std::vector<Stroke> before;  // puts the focus on the control
+  const char* focused;
+  std::function<void(TForm1&)> hiding;  // hides or disables it
+  const char* enter_button;             // nullptr for none
+  char32_t letter;
+  std::function<bool(const TForm1&)> letter_pressed;
+};
+
+const HiddenFocusCase kHiddenFocusCases[] = {
+    {"TheDemonstrationOpens",
+     {},
+     "Button1",
+     Keys({Typed(U'o')}),
+     nullptr,
+     U'f',
+     [](const TForm1& f) { return f.Button2->Caption() == "S&olution"; }},
+    {"AGameStarts",
+     {kTab},
+     "Button2",
+     Keys({Typed(U'j')}),
+     "Button1",
+     U's',
+     [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
+    {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Keys(Times(5, kSpace)), "Button1", U'j',
+     [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
+    {"GrowingReachesFullSize", Then({kF2}, Times(4, kTab)), "Button8", Keys({kSpace}), "Button1",
+     U'o', [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
+    {"TheDemonstrationCloses", kStepByStep, "CheckBox2", Keys({Typed(U'f')}), "Button1", U'j',
+     [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
+    {"TheLastStepHidesForward", Then(kStepByStep, Then(Times(61, Typed(U'>')), Times(4, kTab))),
+     "Button5", Keys({kSpace}), nullptr, U'<', [](const TForm1& f) { return f.DemoStep == 61; }},
+    {"TheFirstStepHidesBack", Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))), "Button4",
+     Keys({kSpace}), nullptr, U'>', [](const TForm1& f) { return f.DemoStep == 1; }},
+    // The step buttons take the place of the speed buttons. No key chooses a
+    // mode while the focus is elsewhere: the box gets a click that leaves the
+    // focus where it is.
+    {"StepByStepHidesPause", Then(kContinuous, Times(6, kTab)), "Button6",
+     [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
+     [](const TForm1& f) { return f.DemoStep == 1; }},
+    {"StepByStepAtTheStartHidesSlower", Then(kContinuous, Times(4, kTab)), "Button4",
+     [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
+     [](const TForm1& f) { return f.DemoStep == 1; }},
+};
+
+class HiddenFocusTest : public FormTest, public ::testing::WithParamInterface<HiddenFocusCase> {};
 }  // namespace
 
-// Every way the game hides the focused control, from the keyboard alone: the
-// window itself takes the focus (no other control, so that a stray Enter or
-// space presses nothing the player did not choose), Enter presses the play
-// button while it shows, and a letter still presses its shown control.
-TEST(HiddenFocusTest, TheWindowTakesTheFocusAndLettersStillWork) {
-  struct HiddenFocusCase {
-    const char* name;
-    std::vector<Stroke> before;  // puts the focus on the control
-    const char* focused;
-    std::vector<Stroke> hiding;  // hides or disables it
-    const char* enter_button;    // nullptr for none
-    char32_t letter;
-    std::function<bool(const TForm1&)> letter_pressed;
-  };
-  const HiddenFocusCase cases[] = {
-      {"TheDemonstrationOpens",
-       {},
-       "Button1",
-       {Typed(U'o')},
-       nullptr,
-       U'f',
-       [](const TForm1& f) { return f.Button2->Caption() == "S&olution"; }},
-      {"AGameStarts",
-       {kTab},
-       "Button2",
-       {Typed(U'j')},
-       "Button1",
-       U's',
-       [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
-      {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Times(5, kSpace), "Button1", U'j',
-       [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
-      {"GrowingReachesFullSize",
-       Then({kF2}, Times(4, kTab)),
-       "Button8",
-       {kSpace},
-       "Button1",
-       U'o',
-       [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
-      {"TheDemonstrationCloses",
-       kStepByStep,
-       "CheckBox2",
-       {Typed(U'f')},
-       "Button1",
-       U'j',
-       [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
-      {"TheLastStepHidesForward",
-       Then(kStepByStep, Then(Times(61, Typed(U'>')), Times(4, kTab))),
-       "Button5",
-       {kSpace},
-       nullptr,
-       U'<',
-       [](const TForm1& f) { return f.DemoStep == 61; }},
-      {"TheFirstStepHidesBack",
-       Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))),
-       "Button4",
-       {kSpace},
-       nullptr,
-       U'>',
-       [](const TForm1& f) { return f.DemoStep == 1; }},
-  };
-  for (const HiddenFocusCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto platform = std::make_unique<RecordingPlatform>();
-    auto form = std::make_unique<TForm1>(*platform);
-    auto type = [&](const std::vector<Stroke>& strokes) {
-      for (const Stroke& stroke : strokes) form->KeyDown(stroke.key, 0, stroke.character);
-    };
-    auto name = [](const TControl* control) {
-      return control == nullptr ? std::string("none") : control->Name();
-    };
-    type(c.before);
-    ASSERT_EQ(name(form->ActiveControl()), c.focused);
+// Every way the game hides the focused control: the window itself takes the
+// focus (no other control, so that a stray Enter or space presses nothing the
+// player did not choose), Enter presses the play button while it shows, and a
+// letter still presses its shown control.
+TEST_P(HiddenFocusTest, TheWindowTakesTheFocusAndLettersStillWork) {
+  const HiddenFocusCase& c = GetParam();
+  Type(form, c.before);
+  ASSERT_EQ(NameOf(form.ActiveControl()), c.focused);
 
-    type(c.hiding);
-    EXPECT_EQ(name(form->ActiveControl()), "none");
-    EXPECT_EQ(name(form->EnterButton()), c.enter_button == nullptr ? "none" : c.enter_button);
-    type({Typed(c.letter)});
-    EXPECT_TRUE(c.letter_pressed(*form)) << "the letter " << static_cast<char>(c.letter);
-  }
+  c.hiding(form);
+  EXPECT_EQ(NameOf(form.ActiveControl()), "none");
+  EXPECT_EQ(NameOf(form.EnterButton()), c.enter_button == nullptr ? "none" : c.enter_button);
+  Type(form, {Typed(c.letter)});
+  EXPECT_TRUE(c.letter_pressed(form)) << "the letter " << static_cast<char>(c.letter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hidings, HiddenFocusTest, ::testing::ValuesIn(kHiddenFocusCases),
+                         CaseName{});
 
 // The game never disables a button, but the rule holds all the same.
 TEST_F(FormTest, ADisabledButtonLetsGoOfTheFocus) {

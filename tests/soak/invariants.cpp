@@ -36,6 +36,7 @@ std::optional<InvariantBreak> Invariants::Check() {
   if (auto broken = CheckSizePanel()) return broken;
   if (auto broken = CheckMarquee()) return broken;
   if (auto broken = CheckDemonstration()) return broken;
+  if (auto broken = CheckFocus()) return broken;
   return CheckPegCount();
 }
 
@@ -213,6 +214,15 @@ std::optional<InvariantBreak> Invariants::CheckDemonstration() const {
     return Broken("demonstration", "both check boxes are checked");
   }
   return std::nullopt;
+}
+
+// Enter and space go to the focused control: a hidden or disabled one must not
+// hold the focus.
+std::optional<InvariantBreak> Invariants::CheckFocus() const {
+  const TControl* focused = form_.ActiveControl();
+  if (focused == nullptr || (focused->Visible() && focused->Enabled())) return std::nullopt;
+  return Broken("focus", focused->Name() + " holds the focus while " +
+                             (focused->Visible() ? "disabled" : "hidden"));
 }
 
 std::optional<InvariantBreak> Invariants::CheckPegCount() {

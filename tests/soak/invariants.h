@@ -30,6 +30,7 @@ class Invariants {
   std::optional<InvariantBreak> CheckSizePanel() const;
   std::optional<InvariantBreak> CheckMarquee() const;
   std::optional<InvariantBreak> CheckDemonstration() const;
+  std::optional<InvariantBreak> CheckFocus() const;
   std::optional<InvariantBreak> CheckPegCount();
 
   TForm1& form_;

@@ -1,5 +1,5 @@
 # Installs the build into a scratch prefix and checks what a desktop finds there:
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=48,64,... -DPROGRAM_DIR=...
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=32,48,... -DPROGRAM_DIR=...
 #       [-DCONFIG=...] -P CheckInstallTree.cmake
 
 set(app_id ${APP_ID})

@@ -22,13 +22,28 @@ if(WIN32)
 endif()
 
 if(UNIX AND NOT APPLE)
-  # The desktop icon is drawn once, as vector art; the PNG sizes are rendered from it.
-  set(VORMALINE_ICON_SIZES 48 64 128 256)
+  # The desktop icon is drawn once, as vector art; the PNG sizes from 48 up are rendered from it.
+  # At 32 pixels a rendering blurs, and the window's own picture, drawn pixel by pixel at that
+  # size, serves instead.
+  set(VORMALINE_ICON_SIZES 32 48 64 128 256)
+  set(rendered_sizes ${VORMALINE_ICON_SIZES})
+  list(REMOVE_ITEM rendered_sizes 32)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   set(icon_source ${PROJECT_SOURCE_DIR}/data/icons/vormaline.svg)
   set(icon_theme ${PROJECT_BINARY_DIR}/icons/hicolor)
-  set(icon_files "")
-  foreach(size IN LISTS VORMALINE_ICON_SIZES)
+
+  add_executable(xpm_to_png ${PROJECT_SOURCE_DIR}/data/icons/xpm_to_png.cpp)
+  target_link_libraries(xpm_to_png PRIVATE Qt6::Gui)
+  set(window_picture ${PROJECT_SOURCE_DIR}/data/icons/vormaline.xpm)
+  set(png ${icon_theme}/32x32/apps/${VORMALINE_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_theme}/32x32/apps
+    COMMAND xpm_to_png ${window_picture} ${png}
+    DEPENDS xpm_to_png ${window_picture}
+    VERBATIM)
+  set(icon_files ${png})
+  foreach(size IN LISTS rendered_sizes)
     set(png ${icon_theme}/${size}x${size}/apps/${VORMALINE_APP_ID}.png)
     add_custom_command(
       OUTPUT ${png}

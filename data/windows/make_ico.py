@@ -1,20 +1,23 @@
 #!/usr/bin/env python3
-"""Writes vormaline.ico, the Windows program icon, from the window icon's XPM.
+"""Writes vormaline.ico, the Windows program icon, from the desktop icon's two drawings.
 
-The icon holds the 32x32 picture and its 48x48 and 256x256 enlargements (nearest pixel, no blur),
-each stored as a PNG, which Windows reads since Vista. Run it again after editing the XPM:
+The icon holds the window's 32x32 picture (the XPM, pixel for pixel) and the vector drawing
+rendered at 48x48 and 256x256 by rsvg-convert, each stored as a PNG, which Windows reads since
+Vista. Run it again after editing either drawing:
     python3 data/windows/make_ico.py
 """
 
 import pathlib
 import re
 import struct
+import subprocess
 import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 XPM = HERE.parent / "icons" / "vormaline.xpm"
+SVG = HERE.parent / "icons" / "vormaline.svg"
 ICO = HERE / "vormaline.ico"
-SIZES = (32, 48, 256)
+RENDERED_SIZES = (48, 256)
 
 
 def read_xpm(path):
@@ -31,17 +34,13 @@ def read_xpm(path):
     return [[palette[row[x * chars : (x + 1) * chars]] for x in range(width)] for row in rows]
 
 
-def png(pixels, size):
-    source = len(pixels)
-    raw = b"".join(
-        b"\0" + b"".join(bytes(pixels[y * source // size][x * source // size]) for x in range(size))
-        for y in range(size)
-    )
+def png(pixels):
+    raw = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
     return (
         b"\x89PNG\r\n\x1a\n"
         + chunk(b"IHDR", header)
@@ -50,16 +49,23 @@ def png(pixels, size):
     )
 
 
+def rendered(size):
+    return subprocess.run(
+        ["rsvg-convert", "--width", str(size), "--height", str(size), str(SVG)],
+        check=True,
+        capture_output=True,
+    ).stdout
+
+
 def main():
-    pixels = read_xpm(XPM)
-    images = [png(pixels, size) for size in SIZES]
+    images = [(32, png(read_xpm(XPM)))] + [(size, rendered(size)) for size in RENDERED_SIZES]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for size, image in zip(SIZES, images):
+    for size, image in images:
         # A width or height of 256 is written as 0.
         directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
-    ICO.write_bytes(directory + b"".join(images))
+    ICO.write_bytes(directory + b"".join(image for _, image in images))
 
 
 if __name__ == "__main__":

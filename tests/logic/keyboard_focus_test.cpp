@@ -270,9 +270,10 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      "Button5", Keys({kSpace}), nullptr, U'<', [](const TForm1& f) { return f.DemoStep == 61; }},
     {"TheFirstStepHidesBack", Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))), "Button4",
      Keys({kSpace}), nullptr, U'>', [](const TForm1& f) { return f.DemoStep == 1; }},
-    // The step buttons take the place of the speed buttons. No key chooses a
-    // mode while the focus is elsewhere: the box gets a click that leaves the
-    // focus where it is.
+    // The step buttons take the place of the speed buttons. In the window a
+    // key or a mouse press focuses the box before it is chosen, so these rows
+    // only guard the rule for a click that leaves the focus where it is, as
+    // the component layer allows.
     {"StepByStepHidesPause", Then(kContinuous, Times(6, kTab)), "Button6",
      [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
      [](const TForm1& f) { return f.DemoStep == 1; }},
@@ -280,6 +281,10 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
      [](const TForm1& f) { return f.DemoStep == 1; }},
 };
+
+void PrintTo(const HiddenFocusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HiddenFocusTest : public FormTest, public ::testing::WithParamInterface<HiddenFocusCase> {};
 }  // namespace

@@ -19,20 +19,21 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Notify(TProperty::Bounds);
 }
 
-// The form hears of the change before the peer, so that the focus has left a
-// control before its widget disappears.
 void TControl::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  owner_.ControlAvailabilityChanged(*this);
-  Notify(TProperty::Visible);
+  UpdateAvailability(visible_, visible, TProperty::Visible);
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
+  UpdateAvailability(enabled_, enabled, TProperty::Enabled);
+}
+
+// The form hears of the change before the peer, so that the focus has left a
+// control before its widget disappears.
+void TControl::UpdateAvailability(bool& flag, bool value, TProperty property) {
+  if (value == flag) return;
+  flag = value;
   owner_.ControlAvailabilityChanged(*this);
-  Notify(TProperty::Enabled);
+  Notify(property);
 }
 
 void TControl::SetColor(TColor color) {

@@ -80,6 +80,8 @@ class TControl : public TObject {
   void RunOnClick();
 
  private:
+  void UpdateAvailability(bool& flag, bool value, TProperty property);
+
   TForm& owner_;
   TControlKind kind_;
   std::string name_;

@@ -48,7 +48,11 @@ TButton* TForm::EnterButton() const {
 }
 
 void TForm::ControlAvailabilityChanged(const TControl& control) {
-  if (&control == active_control_ && !CanFocus(control)) SetActiveControl(nullptr);
+  if (&control == active_control_ && !CanFocus(control)) {
+    SetActiveControl(nullptr);
+  } else if (control.Kind() == TControlKind::Button) {
+    Notify(TProperty::Focus);  // the button that Enter presses may have come or gone
+  }
 }
 
 void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {

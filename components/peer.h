@@ -16,7 +16,7 @@ enum class TProperty {
   Alignment,
   WordWrap,
   Cursor,
-  Focus,
+  Focus,  // the form's active control, or the button that Enter presses
   Interval,
 };
 

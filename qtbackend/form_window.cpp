@@ -199,12 +199,6 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (TControl* control = ControlOf(watched)) form_.SetActiveControl(control);
       }
       return false;
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-    case QEvent::EnabledChange:
-      // The button that Enter presses may have come or gone.
-      if (watched != this) MirrorKeyboard();
-      return false;
     default:
       return false;
   }

@@ -19,6 +19,7 @@ class GuiKeyboardTest : public QObject {
 
   void theFocusShows();
   void theDefaultLookSitsOnTheButtonEnterPresses();
+  void theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus();
   void aBoxTakesTheKeysAndGivesThemBack_data();
   void aBoxTakesTheKeysAndGivesThemBack();
 
@@ -83,6 +84,21 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   QCOMPARE(form.ActiveControl(), form.CheckBox2);
   QCOMPARE(DefaultLooks(), QStringList{});
+}
+
+// With the focus on the window itself, only the play button's coming and going
+// moves the default look.
+void GuiKeyboardTest::theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus() {
+  TForm1& form = game->form;
+  game->Key(Qt::Key_Tab);
+  game->Key(Qt::Key_J);  // the focused "S&olution" hides as the game starts
+  game->Key(Qt::Key_S);
+  QCOMPARE(form.ActiveControl(), nullptr);
+  game->Key(Qt::Key_O);
+  QCOMPARE(form.ActiveControl(), nullptr);
+  QCOMPARE(DefaultLooks(), QStringList{});
+  game->Key(Qt::Key_F);
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
 }
 
 void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack_data() {

@@ -4,7 +4,7 @@
 The icon holds the window's 32x32 picture (the XPM, pixel for pixel) and the vector drawing
 rendered at 48x48 and 256x256 by rsvg-convert, each stored as a PNG, which Windows reads since
 Vista. Run it again after editing either drawing:
-    python3 data/windows/make_ico.py
+    python3 program/windows/make_ico.py
 """
 
 import pathlib
@@ -14,8 +14,8 @@ import subprocess
 import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
-XPM = HERE.parent / "icons" / "vormaline.xpm"
-SVG = HERE.parent / "icons" / "vormaline.svg"
+XPM = HERE.parent / "vormaline.xpm"
+SVG = HERE.parent.parent / "data" / "icons" / "vormaline.svg"
 ICO = HERE / "vormaline.ico"
 RENDERED_SIZES = (48, 256)
 

@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "app/texts.h"
-#include "data/icons/vormaline.xpm"
+#include "program/vormaline.xpm"
 #include "qtbackend/display_check.h"
 #include "qtbackend/form_window.h"
 #include "qtbackend/guarded_application.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/form1.h"
-#include "app/texts.h"
+#include "form/form1.h"
+#include "form/texts.h"
 #include "program/vormaline.xpm"
 #include "qtbackend/display_check.h"
 #include "qtbackend/form_window.h"

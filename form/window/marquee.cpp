@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 // The two title labels slide apart to the window's edges and back, 15 pixels a
 // tick; the turning points are tested on the position before the move.

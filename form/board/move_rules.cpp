@@ -1,9 +1,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/form1.h"
-#include "board/marks.h"
-#include "board/messages.h"
+#include "form/form1.h"
+#include "form/marks.h"
+#include "form/messages.h"
 
 void TForm1::PickHole(int index) {
   if (FirstPick == -1) {
@@ -72,11 +72,4 @@ void TForm1::TryMove() {
   destination->SetColor(clGreen);
   FirstPick = -1;
   SecondPick = -1;
-}
-
-void TForm1::BlinkTick() {
-  if (FirstPick < 0 || SecondPick != -1) return;
-  TLabel* picked = Holes[FirstPick];
-  picked->SetColor(picked->Color() == clRed ? clPurple : clRed);
-  picked->SetCaption(picked->Caption() == kPeg ? kBlinkOff : kPeg);
 }

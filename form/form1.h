@@ -5,7 +5,7 @@
 
 #include "components/form.h"
 #include "components/platform.h"
-#include "game/board_size.h"
+#include "form/layout.h"
 
 // The game's one window. Its handlers carry the whole behaviour; the state the
 // game keeps besides its controls lives in the members below.

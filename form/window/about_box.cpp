@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/form1.h"
-#include "app/texts.h"
+#include "form/form1.h"
+#include "form/texts.h"
 
 void TForm1::Label37Click(TObject*) {
   const std::string text = std::string(kAboutHeading) + kAboutCredits + kAboutHelp;

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "app/form1.h"
-#include "board/marks.h"
-#include "board/messages.h"
-#include "game/clock_text.h"
-#include "game/play_button.h"
+#include "form/form1.h"
+#include "form/marks.h"
+#include "form/messages.h"
+#include "form/game/clock_text.h"
+#include "form/play_button.h"
 
 namespace {
 constexpr const char* kOneHourNotice = "Vous avez dépassé le temps imparti ; soit une heure";

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 // Function keys only; every other key goes on to the controls.
 void TForm1::OnKeyDown(TObject*, Word& Key, TShiftState) {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/form1.h"
-#include "board/solution.h"
-#include "game/demo_captions.h"
+#include "form/form1.h"
+#include "form/solution.h"
+#include "form/demo_captions.h"
 
 namespace {
 constexpr const char* kModeChoiceText =

@@ -1,10 +1,10 @@
 // The window as designed: every control with its place, caption, look and
 // handler. TForm1's constructor builds the window from these tables.
-#include "app/form1.h"
-#include "app/texts.h"
-#include "board/marks.h"
-#include "game/demo_captions.h"
-#include "game/play_button.h"
+#include "form/form1.h"
+#include "form/texts.h"
+#include "form/marks.h"
+#include "form/demo_captions.h"
+#include "form/play_button.h"
 
 namespace {
 

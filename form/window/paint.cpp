@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 // The navy square behind the cells follows the current geometry, with a margin
 // of 6 pixels around them; the yellow box sits behind the size panel.

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "app/form1.h"
-#include "game/board_size.h"
+#include "form/form1.h"
+#include "form/layout.h"
 
 namespace {
 // The sixteen basic colours less navy and yellow, the colours of the frame and

@@ -1,8 +1,8 @@
 #include <initializer_list>
 
-#include "app/form1.h"
-#include "app/texts.h"
-#include "game/board_size.h"
+#include "form/form1.h"
+#include "form/texts.h"
+#include "form/layout.h"
 
 using ControlList = std::initializer_list<TControl*>;
 

@@ -1,3 +1,3 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 void TForm1::Button3Click(TObject*) { platform_.Exit(0); }

@@ -1,6 +1,5 @@
-#include "game/board_size.h"
-
-#include "app/form1.h"
+#include "form/form1.h"
+#include "form/layout.h"
 
 void TForm1::Button7Click(TObject*) {
   const TRect old_frame = BoardFrame();

@@ -1,6 +1,6 @@
-#include "board/solution.h"
+#include "form/solution.h"
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 // Plays step k as one click on its hole, through the same rules as a player's
 // click. The cells take the click only for the length of the step.

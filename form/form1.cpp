@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 TForm1::TForm1(Platform& platform) : platform_(platform) {
   CreateFromDescription();

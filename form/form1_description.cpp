@@ -2,9 +2,6 @@
 // handler. TForm1's constructor builds the window from these tables.
 #include "form/form1.h"
 #include "form/texts.h"
-#include "form/marks.h"
-#include "form/demo_captions.h"
-#include "form/play_button.h"
 
 namespace {
 
@@ -21,8 +18,7 @@ struct LabelLook {
 
 const TFont kWindowFont{};  // MS Sans Serif, 11 pixels, window text colour
 
-const LabelLook kHole{kWindowFont,          false, clGreen, TAlignment::taCenter,
-                      false,                TCursor::crDefault};
+const LabelLook kHole{kWindowFont, false, clGreen, TAlignment::taCenter, false, TCursor::crDefault};
 const LabelLook kMessageArea{{"Times New Roman", 16, clWhite, TFontCharset::ANSI_CHARSET, 0},
                              true,
                              clAqua,
@@ -30,16 +26,16 @@ const LabelLook kMessageArea{{"Times New Roman", 16, clWhite, TFontCharset::ANSI
                              true,
                              TCursor::crDefault};
 const TFont kTitleFont{"MS Sans Serif", 11, clWhite, TFontCharset::DEFAULT_CHARSET, 0};
-const LabelLook kTitleLeft{kTitleFont, true, clAqua, TAlignment::taLeftJustify, false,
-                           TCursor::crHelp};
-const LabelLook kTitleRight{kTitleFont, true, clAqua, TAlignment::taRightJustify, false,
-                            TCursor::crHelp};
-const LabelLook kTitleCentre{kTitleFont, true, clAqua, TAlignment::taCenter, false,
-                             TCursor::crHelp};
-const LabelLook kStatusBox{kWindowFont,          false, clYellow, TAlignment::taLeftJustify,
-                           false,                TCursor::crDefault};
-const LabelLook kPanelCaption{kWindowFont,          true,  clAqua, TAlignment::taCenter,
-                              false,                TCursor::crDefault};
+const LabelLook kTitleLeft{kTitleFont, true,           clAqua, TAlignment::taLeftJustify,
+                           false,      TCursor::crHelp};
+const LabelLook kTitleRight{kTitleFont, true,           clAqua, TAlignment::taRightJustify,
+                            false,      TCursor::crHelp};
+const LabelLook kTitleCentre{kTitleFont,           true,  clAqua,
+                             TAlignment::taCenter, false, TCursor::crHelp};
+const LabelLook kStatusBox{kWindowFont,       false, clYellow, TAlignment::taLeftJustify, false,
+                           TCursor::crDefault};
+const LabelLook kPanelCaption{kWindowFont,          true,  clAqua,
+                              TAlignment::taCenter, false, TCursor::crDefault};
 
 struct LabelRow {
   TLabel* TForm1::*slot;
@@ -87,11 +83,11 @@ const LabelRow kLabels[] = {
   {&TForm1::Label32, "Label32", 300, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label32Click},
   {&TForm1::Label33, "Label33", 340, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label33Click},
   {&TForm1::Label34, "Label34",  20,  10, 592, 70, "",            true,  &kMessageArea,  nullptr},
-  {&TForm1::Label35, "Label35", 260, 420,  50, 13, "Vormaline",   true,  &kTitleLeft,    &TForm1::Label37Click},
-  {&TForm1::Label36, "Label36", 330, 420,  50, 13, "Classique",   true,  &kTitleRight,   &TForm1::Label37Click},
-  {&TForm1::Label37, "Label37", 311, 420,  18, 13, "&?",          true,  &kTitleCentre,  &TForm1::Label37Click},
+  {&TForm1::Label35, "Label35", 260, 420,  50, 13, kTitleLeftHalf,true,  &kTitleLeft,    &TForm1::Label37Click},
+  {&TForm1::Label36, "Label36", 330, 420,  50, 13, kTitleRightHalf,true,  &kTitleRight,   &TForm1::Label37Click},
+  {&TForm1::Label37, "Label37", 311, 420,  18, 13, kAboutMark,   true,  &kTitleCentre,  &TForm1::Label37Click},
   {&TForm1::Label38, "Label38",  37, 170, 106, 60, kSpeedCaption, false, &kStatusBox,    nullptr},
-  {&TForm1::Label39, "Label39", 222, 396,  35, 13, "Taille",      true,  &kPanelCaption, nullptr},
+  {&TForm1::Label39, "Label39", 222, 396,  35, 13, kSizePanelCaption,true,  &kPanelCaption, nullptr},
 };
 
 struct ButtonRow {
@@ -108,12 +104,12 @@ struct ButtonRow {
 const ButtonRow kButtons[] = {
   {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,        true,  0, true,  &TForm1::Button1Click},
   {&TForm1::Button2, "Button2", 363, 395, 75, 25, kOpenDemo,    true,  3, false, &TForm1::Button2Click},
-  {&TForm1::Button3, "Button3", 523, 395, 75, 25, "&Quitter",   true,  4, false, &TForm1::Button3Click},
+  {&TForm1::Button3, "Button3", 523, 395, 75, 25, kQuit,       true,  4, false, &TForm1::Button3Click},
   {&TForm1::Button4, "Button4",  40, 210, 20, 20, kStepBack,    false, 5, false, &TForm1::Button4Click},
   {&TForm1::Button5, "Button5", 120, 210, 20, 20, kStepForward, false, 6, false, &TForm1::Button5Click},
-  {&TForm1::Button6, "Button6",  70, 210, 40, 20, "P&ause",     false, 7, false, &TForm1::Button6Click},
-  {&TForm1::Button7, "Button7", 202, 390, 20, 25, "-",          true,  8, false, &TForm1::Button7Click},
-  {&TForm1::Button8, "Button8", 257, 390, 20, 25, "+",          true,  9, false, &TForm1::Button8Click},
+  {&TForm1::Button6, "Button6",  70, 210, 40, 20, kPause,      false, 7, false, &TForm1::Button6Click},
+  {&TForm1::Button7, "Button7", 202, 390, 20, 25, kShrink,      true,  8, false, &TForm1::Button7Click},
+  {&TForm1::Button8, "Button8", 257, 390, 20, 25, kGrow,        true,  9, false, &TForm1::Button8Click},
 };
 
 struct CheckBoxRow {
@@ -127,8 +123,8 @@ struct CheckBoxRow {
 };
 
 const CheckBoxRow kCheckBoxes[] = {
-  {&TForm1::CheckBox1, "CheckBox1",  70, 115, 150, 25, "Démonstation continue",   false, 1, &TForm1::CheckBox1Click},
-  {&TForm1::CheckBox2, "CheckBox2", 420, 115, 150, 25, "Démonstration pas à pas", false, 2, &TForm1::CheckBox2Click},
+  {&TForm1::CheckBox1, "CheckBox1",  70, 115, 150, 25, kContinuousMode, false, 1, &TForm1::CheckBox1Click},
+  {&TForm1::CheckBox2, "CheckBox2", 420, 115, 150, 25, kStepByStepMode, false, 2, &TForm1::CheckBox2Click},
 };
 // clang-format on
 

@@ -16,7 +16,9 @@ void TForm1::Form1OnPaint(TObject*) {
   }
 }
 
-TRect TForm1::SizePanelBox() const { return {202, 390, 277, 415}; }
+TRect TForm1::SizePanelBox() const {
+  return {202, 390, 277, 415};
+}
 
 // Shows or hides the size panel's caption, and with it the yellow box painted
 // behind the panel.

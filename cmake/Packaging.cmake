@@ -1,12 +1,15 @@
-# The Debian package, built by scripts/package: cpack -G DEB in a Release build.
+# The Debian package, built by scripts/package: cpack -G DEB in a Release build; on Windows the
+# zip and the installer of scripts/package-windows.
 
-if(UNIX AND NOT APPLE)
-  set(VORMALINE_MAINTAINER "L'équipe Vormaline <paquets@vormaline.fr>"
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+elseif(UNIX AND NOT APPLE)
+  set(VORMALINE_MAINTAINER "${VORMALINE_PUBLISHER} <paquets@vormaline.fr>"
       CACHE STRING "Maintainer field of the Debian package")
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_NAME vormaline)
-  set(CPACK_PACKAGE_VENDOR "L'équipe Vormaline")
+  set(CPACK_PACKAGE_VENDOR "${VORMALINE_PUBLISHER}")
   set(CPACK_PACKAGE_CONTACT "${VORMALINE_MAINTAINER}")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French peg solitaire on the 33-hole cross board")
   string(CONCAT CPACK_PACKAGE_DESCRIPTION

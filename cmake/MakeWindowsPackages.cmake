@@ -1,0 +1,89 @@
+# Makes the Windows zip and installer in OUTPUT (cmake -P, from the target windows_packages).
+# Both are written under temporary names and take their own only when everything before
+# succeeded, so a zip or an installer in OUTPUT is always a whole one of this build. Variables:
+# PROGRAM, STRIP, MAKENSIS, INSTALLER_SCRIPT, ICON, README, LICENCE, VERSION, PUBLISHER, OUTPUT.
+
+function(fail)
+  string(JOIN "" text ${ARGV})
+  message(FATAL_ERROR "windows_packages: ${text}")
+endfunction()
+
+# Runs a command; on failure shows its output and stops.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    fail("${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+set(name vormaline-${VERSION}-windows-x64)
+set(zip ${OUTPUT}/${name}.zip)
+set(installer ${OUTPUT}/${name}-setup.exe)
+# What a failed run leaves is never taken for this build's packages.
+file(REMOVE ${zip} ${installer} ${zip}.part ${installer}.part)
+
+if(NOT EXISTS "${PROGRAM}")
+  fail("the program ${PROGRAM} is missing: build the target vormaline first")
+endif()
+if(NOT MAKENSIS)
+  fail("makensis is missing: install Debian's package nsis")
+endif()
+if(NOT EXISTS "${LICENCE}")
+  fail("the licence text ${LICENCE} is missing (Debian's base-files ships it)")
+endif()
+if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+  fail("the version '${VERSION}' is not three numbers")
+endif()
+
+# The zip holds one folder, so that extracting it spills nothing beside it.
+set(stage_root ${OUTPUT}/stage)
+set(stage ${stage_root}/${name})
+file(REMOVE_RECURSE ${stage_root})
+file(MAKE_DIRECTORY ${stage})
+run("stripping the program" ${STRIP} --strip-all -o ${stage}/vormaline.exe ${PROGRAM})
+file(COPY_FILE ${README} ${stage}/LISEZMOI.txt)
+file(READ ${LICENCE} licence_text)
+string(REPLACE "\n" "\r\n" licence_text "${licence_text}")
+file(WRITE ${stage}/LICENCE.txt "${licence_text}")
+set(contents LICENCE.txt LISEZMOI.txt vormaline.exe)
+foreach(file IN LISTS contents)
+  file(SIZE ${stage}/${file} size)
+  if(size EQUAL 0)
+    fail("${stage}/${file} came out empty (is the disk full?)")
+  endif()
+endforeach()
+
+# The same bytes from the same files: every entry gets the version's date, not the build's.
+run("zipping" ${CMAKE_COMMAND} -E tar cf ${zip}.part --format=zip --mtime=2026-12-21T00:00:00Z
+    ${name}
+    WORKING_DIRECTORY ${stage_root})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip}.part RESULT_VARIABLE status
+                OUTPUT_VARIABLE listed ERROR_VARIABLE listed)
+list(TRANSFORM contents PREPEND ${name}/ OUTPUT_VARIABLE expected)
+list(PREPEND expected ${name}/)
+string(REPLACE "\n" ";" listed "${listed}")
+list(REMOVE_ITEM listed "")
+list(SORT listed)
+if(NOT status EQUAL 0 OR NOT listed STREQUAL expected)
+  fail("the zip does not read back as written (is the disk full?):\n${listed}")
+endif()
+
+string(REPLACE "\"" "$\\\"" publisher "${PUBLISHER}")
+file(WRITE ${stage_root}/package.nsh
+  "!define VERSION \"${VERSION}\"\n"
+  "!define VERSION_QUAD \"${VERSION}.0\"\n"
+  "!define PUBLISHER \"${publisher}\"\n"
+  "!define STAGE \"${stage}\"\n"
+  "!define ICON \"${ICON}\"\n"
+  "!define OUTFILE \"${installer}.part\"\n")
+run("makensis" ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DPACKAGE_DEFINES=${stage_root}/package.nsh
+    ${INSTALLER_SCRIPT})
+if(NOT EXISTS ${installer}.part)
+  fail("makensis reported success but wrote no installer")
+endif()
+
+file(RENAME ${zip}.part ${zip})
+file(RENAME ${installer}.part ${installer})
+file(REMOVE_RECURSE ${stage_root})
+message(STATUS "Windows packages:\n  ${zip}\n  ${installer}")

@@ -5,6 +5,7 @@
 
 function(fail)
   string(JOIN "" text ${ARGV})
+  file(REMOVE ${zip}.part ${installer}.part)
   message(FATAL_ERROR "windows_packages: ${text}")
 endfunction()
 
@@ -54,9 +55,7 @@ foreach(file IN LISTS contents)
   endif()
 endforeach()
 
-# The same bytes from the same files: every entry gets the version's date, not the build's.
-run("zipping" ${CMAKE_COMMAND} -E tar cf ${zip}.part --format=zip --mtime=2026-12-21T00:00:00Z
-    ${name}
+run("zipping" ${CMAKE_COMMAND} -E tar cf ${zip}.part --format=zip ${name}
     WORKING_DIRECTORY ${stage_root})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip}.part RESULT_VARIABLE status
                 OUTPUT_VARIABLE listed ERROR_VARIABLE listed)

@@ -2,13 +2,18 @@
 
 #include <QStringList>
 
-// Where "MS Sans Serif" is missing, the desktop's default sans is often much
-// wider and clips the captions of the narrow labels: prefer a face with the
-// metrics of the Windows ones.
+namespace {
+// The window's "MS Sans Serif" is a bitmap face: on Windows it comes in a few
+// pixel sizes and does not scale with the screen, so it is drawn with its
+// TrueType twin, which Windows has since 2000. Where neither exists, a face
+// with the metrics of Arial keeps the narrow labels' captions inside them.
+const QString kBitmapSans = QStringLiteral("MS Sans Serif");
+const QString kScalableSans = QStringLiteral("Microsoft Sans Serif");
+}  // namespace
+
 FontCache::FontCache() {
-  const QStringList metric_twins = {QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), metric_twins);
+  QFont::insertSubstitutions(
+      kBitmapSans, {kScalableSans, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 const QFont& FontCache::FontOf(const TFont& font) {
@@ -16,9 +21,11 @@ const QFont& FontCache::FontOf(const TFont& font) {
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
 
-  // Other missing families are left to fontconfig ("Times New Roman" has
-  // "Liberation Serif").
-  QFont qfont(QString::fromStdString(font.Name));
+  // Other missing families are left to the platform ("Times New Roman" has
+  // "Liberation Serif" through fontconfig).
+  const QString family = QString::fromStdString(font.Name);
+  QFont qfont(family);
+  if (family == kBitmapSans) qfont.setFamilies({kScalableSans, kBitmapSans});
   qfont.setPixelSize(font.Height > 0 ? font.Height : 1);
   qfont.setBold((font.Style & fsBold) != 0);
   qfont.setItalic((font.Style & fsItalic) != 0);

@@ -6,12 +6,12 @@
 #   stop_wine                   ends every Wine process of the prefix
 # When the prefix fails to start, prints Wine's log and exits.
 #
-# The window's fonts are Windows' own: "MS Sans Serif" (drawn with its TrueType twin "Microsoft
-# Sans Serif") and "Times New Roman". Debian has neither; Wine's own fonts (fonts-wine) give the
-# bitmap "MS Sans Serif", Tahoma and the symbol fonts, and the Liberation fonts stand in, under
-# the Windows names, for those they share their metrics with. "Microsoft Sans Serif" has no
-# metric twin in Debian: Liberation Sans, the twin of Arial, comes closest, and it is the face
-# the Linux build draws "MS Sans Serif" with.
+# The window's fonts are Windows' own: "MS Sans Serif", drawn with its TrueType twin "Microsoft
+# Sans Serif", and "Times New Roman". Debian has neither; Wine takes the fonts fontconfig knows,
+# and the Liberation fonts stand in, under the Windows names, for those they share their metrics
+# with. "Microsoft Sans Serif" has no twin in Debian: Liberation Sans, Arial's, comes closest, and
+# the Linux build draws "MS Sans Serif" with it too. Version 2 of the Liberation fonts
+# (fonts-liberation2): Wine draws the "!" of version 1's Liberation Sans at 11 pixels as nothing.
 start_wine_prefix() {
   mkdir -p "$1/tmp" || exit 1
   export WINEPREFIX="$1/prefix" TMPDIR="$1/tmp" WINEDEBUG=-all WINEARCH=win64

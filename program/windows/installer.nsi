@@ -85,4 +85,9 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; The uninstaller runs from a copy of itself in the temporary folder, which NSIS leaves to
+  ; Windows' next start, the folder before the copy, so that the folder stays, empty. Asking for
+  ; the copy first empties the folder in time.
+  Delete /REBOOTOK "$EXEPATH"
+  RMDir /REBOOTOK "$EXEDIR"
 SectionEnd

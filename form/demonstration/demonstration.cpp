@@ -1,13 +1,13 @@
 #include <string>
 
 #include "form/form1.h"
+#include "form/layout.h"
 #include "form/solution.h"
 #include "form/texts.h"
 
 namespace {
-// The chosen mode's box moves to the left edge, the other one to the right.
+// The chosen mode's box moves to the left edge, the other one to where the second box stands.
 constexpr int kChosenBoxLeft = 40;
-constexpr int kOtherBoxLeft = 420;
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
@@ -41,7 +41,7 @@ void TForm1::CheckBox1Click(TObject*) {
   RestartFinishedDemo();
   CheckBox2->SetChecked(false);
   CheckBox1->SetLeft(kChosenBoxLeft);
-  CheckBox2->SetLeft(kOtherBoxLeft);
+  CheckBox2->SetLeft(kSecondModeLeft);
   Label34->SetCaption(kContinuousHelp);
   Label38->Show();
   Label38->SetCaption(kSpeedCaption);
@@ -58,7 +58,7 @@ void TForm1::CheckBox2Click(TObject*) {
   Label34->SetCaption(kStepByStepHelp);
   CheckBox1->SetChecked(false);
   CheckBox2->SetLeft(kChosenBoxLeft);
-  CheckBox1->SetLeft(kOtherBoxLeft);
+  CheckBox1->SetLeft(kSecondModeLeft);
   Label38->Show();
   Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
   Button4->SetVisible(DemoStep > 0);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/form1.h"
-#include "board/solution.h"
+#include "form/form1.h"
+#include "form/solution.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/form1.h"
-#include "board/solution.h"
+#include "form/form1.h"
+#include "form/solution.h"
 #include "components/random15.h"
 
 #if __has_include(<valgrind/callgrind.h>)

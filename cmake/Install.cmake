@@ -12,15 +12,6 @@ else()
 endif()
 install(TARGETS vormaline RUNTIME DESTINATION ${VORMALINE_PROGRAM_DIR})
 
-if(WIN32)
-  # Windows takes the program's icon from a resource linked into it. The include directory lets
-  # windres, which looks in the directory it runs from, find the .ico as rc.exe does.
-  set(windows_resource ${PROJECT_SOURCE_DIR}/data/windows/vormaline.rc)
-  set_source_files_properties(${windows_resource} TARGET_DIRECTORY vormaline
-                              PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/data/windows)
-  target_sources(vormaline PRIVATE ${windows_resource})
-endif()
-
 if(UNIX AND NOT APPLE)
   # The desktop icon is drawn once, as vector art; the PNG sizes from 48 up are rendered from it.
   # At 32 pixels a rendering blurs, and the window's own picture, drawn pixel by pixel at that
@@ -34,7 +25,7 @@ if(UNIX AND NOT APPLE)
 
   add_executable(xpm_to_png ${PROJECT_SOURCE_DIR}/data/icons/xpm_to_png.cpp)
   target_link_libraries(xpm_to_png PRIVATE Qt6::Gui)
-  set(window_picture ${PROJECT_SOURCE_DIR}/data/icons/vormaline.xpm)
+  set(window_picture ${PROJECT_SOURCE_DIR}/program/vormaline.xpm)
   set(png ${icon_theme}/32x32/apps/${VORMALINE_APP_ID}.png)
   add_custom_command(
     OUTPUT ${png}

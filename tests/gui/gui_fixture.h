@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "qtbackend/form_window.h"
 #include "qtbackend/qt_platform.h"
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "board/solution.h"
+#include "form/solution.h"
 #include "board_picture.h"
 #include "gui_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/solution.h"
+#include "form/solution.h"
 #include "case_name.h"
 #include "form_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "board/solution.h"
+#include "form/solution.h"
 
 #include <algorithm>
 #include <iterator>

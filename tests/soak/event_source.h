@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "soak/soak_event.h"
 
 // Where a soak run takes its input from. depth is the number of message boxes

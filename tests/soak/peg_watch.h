@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 // Watches every caption write on the hole cells through their peers, so that a
 // check between events can tell what happened during the event: whether a

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/solution.h"
+#include "form/solution.h"
 #include "board_places.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "components/random15.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 namespace {
 std::string Utf8(char32_t c) {

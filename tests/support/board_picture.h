@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "board_places.h"
 
 // The board as 7 lines of 7 characters, read from the cells where they stand:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 // One of the six sizes the board steps through: the lattice, the frame painted
 // around it, and which size buttons show there.

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "board_picture.h"
 #include "board_sizes.h"
 #include "recording_platform.h"

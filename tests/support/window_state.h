@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 // The window as text, one entry a control (hole cells only when asked) plus the
 // form's caption and the game's variables, so that a test can list what an

@@ -1,8 +1,0 @@
-#include "app/form1.h"
-
-// Function keys only; every other key goes on to the controls.
-void TForm1::OnKeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key == VK_F1) Label37Click(Label37);
-  if (Key == VK_F2 && Button7->Visible()) Button7Click(Button7);
-  if (Key == VK_F3 && Button8->Visible()) Button8Click(Button8);
-}

@@ -1,3 +1,0 @@
-#include "app/form1.h"
-
-void TForm1::Button3Click(TObject*) { platform_.Exit(0); }

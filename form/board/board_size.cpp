@@ -1,0 +1,70 @@
+#include "form/form1.h"
+#include "form/layout.h"
+
+void TForm1::Button7Click(TObject*) {
+  const TRect old_frame = BoardFrame();
+  if (CellPitch == kSmallestPitch) {
+    Button7->Hide();
+    for (TLabel* hole : Holes) {
+      hole->SetLeft(hole->Left() - BoardLeft + kParkedLeft);
+      hole->SetTop(hole->Top() - BoardTop + kParkedTop);
+    }
+  } else {
+    ResizeAroundCentre(-1);
+  }
+  DeriveGeometry(old_frame);
+  if (CellPitch < kFullPitch && !Celebrating) Button8->Show();
+}
+
+void TForm1::Button8Click(TObject*) {
+  const TRect old_frame = BoardFrame();
+  if (BoardParked()) {
+    if (!Celebrating) Button7->Show();
+    for (TLabel* hole : Holes) {
+      hole->SetLeft(hole->Left() - kParkedLeft + CentredLeft(kSmallestPitch));
+      hole->SetTop(hole->Top() - kParkedTop + CentredTop(kSmallestPitch));
+    }
+  } else {
+    ResizeAroundCentre(+1);
+  }
+  DeriveGeometry(old_frame);
+  if (CellPitch == kFullPitch) Button8->Hide();
+}
+
+// One centred size step for every cell: growth -1 shrinks, +1 grows. The
+// quotient (centre - edge) / h is 7 - 2 × the cell's column (or row), so each
+// cell moves by its own distance from the centre and the 3-pixel gaps stay.
+void TForm1::ResizeAroundCentre(int growth) {
+  const std::int32_t h = CellPitch / 2;
+  for (TLabel* hole : Holes) {
+    const int left = hole->Left();
+    const int top = hole->Top();
+    hole->SetBounds(left - growth * ((kBoardCentreX - left) / h) * (kPitchStep / 2),
+                    top - growth * ((kBoardCentreY - top) / h) * (kPitchStep / 2),
+                    hole->Width() + growth * kPitchStep, hole->Height() + growth * kPitchStep);
+  }
+}
+
+// The geometry is read back from the cells after every step; the frame painted
+// around them moves with it, so both its old and its new place are repainted.
+void TForm1::DeriveGeometry(const TRect& old_frame) {
+  CellPitch = Holes[1]->Left() - Holes[0]->Left();
+  BoardLeft = Holes[6]->Left();
+  BoardTop = Holes[0]->Top();
+  const TRect new_frame = BoardFrame();
+  if (new_frame == old_frame) return;
+  // The 3-pixel border straddles the rectangle's edge.
+  auto with_border = [](TRect r) {
+    return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+  };
+  Invalidate(with_border(old_frame));
+  Invalidate(with_border(new_frame));
+}
+
+bool TForm1::BoardParked() const {
+  return CellPitch == kSmallestPitch && BoardLeft == kParkedLeft;
+}
+
+TRect TForm1::BoardFrame() const {
+  return {BoardLeft - 6, BoardTop - 6, BoardLeft + 7 * CellPitch + 3, BoardTop + 7 * CellPitch + 3};
+}

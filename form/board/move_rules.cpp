@@ -1,0 +1,74 @@
+#include <cstdlib>
+#include <string>
+
+#include "form/form1.h"
+#include "form/texts.h"
+
+void TForm1::PickHole(int index) {
+  if (FirstPick == -1) {
+    FirstPick = index;
+  } else {
+    SecondPick = index;
+  }
+  TryMove();
+}
+
+// Judges the pick just recorded. Every path that shows the error message puts
+// the board and the picks at rest first: while the box is open, clicks on the
+// board start a new move from scratch.
+void TForm1::TryMove() {
+  TLabel* origin = Holes[FirstPick];
+  if (origin->Caption() == kEmpty) {
+    // An empty hole cannot start a move, not even as the second click's origin.
+    FirstPick = -1;
+    SecondPick = -1;
+    platform_.MessageBox(kMoveErrorText, kMessageTitle);
+    return;
+  }
+  if (SecondPick == -1) {
+    origin->SetColor(clRed);  // from the next tick on, BlinkTick makes it blink
+    return;
+  }
+
+  TLabel* destination = Holes[SecondPick];
+  const std::int32_t c1 = ColumnOf(FirstPick);
+  const std::int32_t r1 = RowOf(FirstPick);
+  const std::int32_t c2 = ColumnOf(SecondPick);
+  const std::int32_t r2 = RowOf(SecondPick);
+
+  auto refuse = [&] {
+    origin->SetCaption(kPeg);
+    origin->SetColor(clGreen);
+    FirstPick = -1;
+    SecondPick = -1;
+    platform_.MessageBox(kMoveErrorText, kMessageTitle);
+  };
+
+  const bool straight_jump_of_two =
+      (c1 == c2 && std::abs(r1 - r2) == 2) || (std::abs(c1 - c2) == 2 && r1 == r2);
+  if (!straight_jump_of_two) return refuse();
+
+  const bool origin_holds_peg = origin->Caption() == kPeg || origin->Caption() == kBlinkOff;
+  if (!origin_holds_peg || destination->Caption() != kEmpty) return refuse();
+
+  // The jumped peg is found by where it stands, not by index arithmetic.
+  const std::int32_t x = ((c1 + c2) * CellPitch) / 2 + BoardLeft;
+  const std::int32_t y = ((r1 + r2) * CellPitch) / 2 + BoardTop;
+  TLabel* jumped = nullptr;
+  for (TLabel* hole : Holes) {
+    if (hole->Left() == x && hole->Top() == y && hole->Caption() == kPeg) {
+      jumped = hole;
+      break;
+    }
+  }
+  if (jumped == nullptr) return refuse();
+
+  origin->SetCaption(kEmpty);
+  origin->SetColor(clWhite);
+  jumped->SetCaption(kEmpty);
+  jumped->SetColor(clWhite);
+  destination->SetCaption(kPeg);
+  destination->SetColor(clGreen);
+  FirstPick = -1;
+  SecondPick = -1;
+}

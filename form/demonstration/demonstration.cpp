@@ -1,0 +1,117 @@
+#include <string>
+
+#include "form/form1.h"
+#include "form/layout.h"
+#include "form/solution.h"
+#include "form/texts.h"
+
+namespace {
+// The chosen mode's box moves to the left edge, the other one to where the second box stands.
+constexpr int kChosenBoxLeft = 40;
+}  // namespace
+
+void TForm1::Button2Click(TObject*) {
+  DemoStep = 0;
+  StepTicks = 4;
+  Paused = false;
+  if (Button2->Caption() == kOpenDemo) {
+    ResetBoard(true);
+    SetCaption(kDemoCaption);
+    Button2->SetCaption(kCloseDemo);
+    Label34->SetCaption(kModeChoiceText);
+    Button1->Hide();
+    CheckBox1->Show();
+    CheckBox2->Show();
+  } else {
+    Button2->SetCaption(kOpenDemo);
+    SetHolesEnabled(false);
+    ResetBoard(true);
+  }
+}
+
+// A finished demonstration starts again when a mode is chosen.
+void TForm1::RestartFinishedDemo() {
+  if (DemoStep < kSolutionSteps) return;
+  DemoStep = 0;
+  ResetBoard(false);
+}
+
+void TForm1::CheckBox1Click(TObject*) {
+  if (!CheckBox1->Checked()) return;
+  RestartFinishedDemo();
+  CheckBox2->SetChecked(false);
+  CheckBox1->SetLeft(kChosenBoxLeft);
+  CheckBox2->SetLeft(kSecondModeLeft);
+  Label34->SetCaption(kContinuousHelp);
+  Label38->Show();
+  Label38->SetCaption(kSpeedCaption);
+  Button4->Show();
+  Button5->Show();
+  Button6->Show();
+  Button4->SetCaption(kSlower);
+  Button5->SetCaption(kFaster);
+}
+
+void TForm1::CheckBox2Click(TObject*) {
+  if (!CheckBox2->Checked()) return;
+  RestartFinishedDemo();
+  Label34->SetCaption(kStepByStepHelp);
+  CheckBox1->SetChecked(false);
+  CheckBox2->SetLeft(kChosenBoxLeft);
+  CheckBox1->SetLeft(kSecondModeLeft);
+  Label38->Show();
+  Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
+  Button4->SetVisible(DemoStep > 0);
+  Button5->Show();
+  Button6->Hide();
+  Button4->SetCaption(kStepBack);
+  Button5->SetCaption(kStepForward);
+}
+
+void TForm1::Button4Click(TObject*) {
+  if (Button4->Caption() == kStepBack) {
+    --DemoStep;
+    if (DemoStep < kSolutionSteps) Button5->Show();
+    if (DemoStep == 0) Button4->Hide();
+    // Going back replays the solution from the starting position.
+    for (std::int32_t step = 0; step <= DemoStep; ++step) PlayDemoStep(step);
+  } else if (StepTicks < 16) {
+    StepTicks *= 2;
+  }
+}
+
+void TForm1::Button5Click(TObject*) {
+  if (Button5->Caption() == kStepForward) {
+    ++DemoStep;
+    if (DemoStep >= 1) Button4->Show();
+    if (DemoStep >= kSolutionSteps) Button5->Hide();
+    PlayDemoStep(DemoStep);
+  } else if (StepTicks > 1) {
+    StepTicks /= 2;
+  }
+}
+
+// The pause shows only as the standstill: the caption stays the same.
+void TForm1::Button6Click(TObject*) {
+  Paused = !Paused;
+}
+
+void TForm1::DemoCaptionTick() {
+  if (CheckBox1->Checked()) SetCaption(DemoProgressCaption(DemoStep, kSolutionSteps));
+  if (CheckBox2->Checked()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
+}
+
+void TForm1::SpeedLabelTick() {
+  for (int p = 0; p <= 4; ++p) {
+    if ((StepTicks << p) == 16) Label38->SetCaption(SpeedText(p + 1));
+  }
+}
+
+void TForm1::DemoAdvanceTick() {
+  ++DemoTicks;
+  if (DemoTicks >= StepTicks) {
+    DemoTicks = 0;
+    ++DemoStep;
+    PlayDemoStep(DemoStep);
+  }
+}

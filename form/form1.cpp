@@ -1,0 +1,8 @@
+#include "form/form1.h"
+
+TForm1::TForm1(Platform& platform) : platform_(platform) {
+  CreateFromDescription();
+  SetHolesEnabled(false);
+  ResetBoard(true);
+  FocusFirstControl();
+}

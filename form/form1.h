@@ -1,0 +1,156 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "components/form.h"
+#include "components/platform.h"
+#include "form/layout.h"
+
+// The game's one window. Its handlers carry the whole behaviour; the state the
+// game keeps besides its controls lives in the members below.
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(Platform& platform);
+
+  // Controls, by their designer names.
+  // The hole cells, Holes[0] to Holes[32] row by row; a cell's caption is its mark.
+  TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+      *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19,
+      *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28,
+      *Label29, *Label30, *Label31, *Label32, *Label33;
+  TLabel* Label34;       // the message area: rules, demonstration help, verdict
+  TLabel* Label35;       // "Vormaline", the title half that slides left and back
+  TLabel* Label36;       // "Classique", the title half that slides right and back
+  TLabel* Label37;       // "?" between the title halves: the about box
+  TLabel* Label38;       // the demonstration's box: speed or step reached
+  TLabel* Label39;       // "Taille", the size panel's caption
+  TButton* Button1;      // Jouer, Stop!, Rejouer: the timed game
+  TButton* Button2;      // Solution, Fermer: opens and closes the demonstration
+  TButton* Button3;      // Quitter
+  TButton* Button4;      // << one step back, or -- slower
+  TButton* Button5;      // >> one step on, or ++ faster
+  TButton* Button6;      // Pause of the continuous demonstration
+  TButton* Button7;      // - of the size panel: shrinks the board, then parks it (F2)
+  TButton* Button8;      // + of the size panel: unparks the board, then grows it (F3)
+  TCheckBox* CheckBox1;  // continuous demonstration
+  TCheckBox* CheckBox2;  // step-by-step demonstration
+  TTimer* Timer1;        // the 250 ms tick behind everything that moves
+
+  // Event handlers (app/, board/, game/).
+  void Label1Click(TObject* Sender);
+  void Label2Click(TObject* Sender);
+  void Label3Click(TObject* Sender);
+  void Label4Click(TObject* Sender);
+  void Label5Click(TObject* Sender);
+  void Label6Click(TObject* Sender);
+  void Label7Click(TObject* Sender);
+  void Label8Click(TObject* Sender);
+  void Label9Click(TObject* Sender);
+  void Label10Click(TObject* Sender);
+  void Label11Click(TObject* Sender);
+  void Label12Click(TObject* Sender);
+  void Label13Click(TObject* Sender);
+  void Label14Click(TObject* Sender);
+  void Label15Click(TObject* Sender);
+  void Label16Click(TObject* Sender);
+  void Label17Click(TObject* Sender);
+  void Label18Click(TObject* Sender);
+  void Label19Click(TObject* Sender);
+  void Label20Click(TObject* Sender);
+  void Label21Click(TObject* Sender);
+  void Label22Click(TObject* Sender);
+  void Label23Click(TObject* Sender);
+  void Label24Click(TObject* Sender);
+  void Label25Click(TObject* Sender);
+  void Label26Click(TObject* Sender);
+  void Label27Click(TObject* Sender);
+  void Label28Click(TObject* Sender);
+  void Label29Click(TObject* Sender);
+  void Label30Click(TObject* Sender);
+  void Label31Click(TObject* Sender);
+  void Label32Click(TObject* Sender);
+  void Label33Click(TObject* Sender);
+  void Label37Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void CheckBox2Click(TObject* Sender);
+  void Timer1OnTimer(TObject* Sender);
+  void Form1OnPaint(TObject* Sender);
+  void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // Routines.
+  void ResetBoard(bool full);
+  void PickHole(int index);
+  void TryMove();
+  void PlayDemoStep(std::int32_t k);
+  void FinishGame();
+  void StartCelebration();
+  void StopCelebration();
+
+  // Tick duties, in the order the dispatcher runs them.
+  void CelebrationTick();
+  void MarqueeTick();
+  void ClockTick();
+  void DemoCaptionTick();
+  void SpeedLabelTick();
+  void DemoAdvanceTick();
+  void BlinkTick();
+
+  // Board: the cells by hole index, the geometry and the picks.
+  static constexpr int HoleCount = 33;
+  static constexpr int CenterHole = 16;
+  std::array<TLabel*, HoleCount> Holes{};
+  std::int32_t CellPitch = kFullPitch;
+  std::int32_t BoardLeft = CentredLeft(kFullPitch);
+  std::int32_t BoardTop = CentredTop(kFullPitch);
+  std::int32_t FirstPick = -1;
+  std::int32_t SecondPick = -1;
+  // The navy square painted behind the cells, 6 pixels around them.
+  TRect BoardFrame() const;
+
+  // Game clock.
+  std::int32_t Seconds = -1;
+  std::int32_t Minutes = 0;
+  std::int32_t ClockTicks = 0;
+  // Counts the games started, so that a tick waiting behind the one-hour
+  // notice can tell whether its game is still the one under way.
+  std::uint32_t GameNumber = 0;
+
+  // Celebration.
+  bool Celebrating = false;
+  bool Growing = false;
+  std::int32_t SavedPitch = 0;
+  std::int32_t SavedLeft = 0;
+
+  // Demonstration.
+  std::int32_t DemoStep = 0;
+  std::int32_t StepTicks = 4;
+  std::int32_t DemoTicks = 0;
+  bool Paused = false;
+
+  // Title marquee: 1 while the labels move together, 0 while they move apart.
+  std::uint8_t MarqueeDir = 0;
+
+ private:
+  void CreateFromDescription();
+  void SetHolesEnabled(bool enabled);
+  void HoleReset();
+  std::int32_t ColumnOf(int hole) const;
+  bool BoardParked() const;
+  TRect SizePanelBox() const;
+  void ResizeAroundCentre(int growth);
+  void DeriveGeometry(const TRect& old_frame);
+  void SetSizePanelCaptionVisible(bool visible);
+  void RestartFinishedDemo();
+  std::int32_t RowOf(int hole) const;
+
+  Platform& platform_;
+};

@@ -1,0 +1,69 @@
+#include <string>
+
+#include "form/form1.h"
+#include "form/game/clock_text.h"
+#include "form/texts.h"
+
+void TForm1::Button1Click(TObject*) {
+  const std::string& caption = Button1->Caption();
+  if (caption == kPlay || caption == kReplay) {
+    ResetBoard(true);
+    Button1->SetCaption(kStop);
+    Button2->Hide();
+    SetHolesEnabled(true);
+    Seconds = -1;
+    Minutes = 0;
+    Celebrating = false;
+    ++GameNumber;
+  } else {
+    Button2->Show();
+    FinishGame();
+  }
+}
+
+void TForm1::ClockTick() {
+  if (ClockTicks >= 4) ClockTicks = 0;
+  if (ClockTicks == 0) {
+    ++Seconds;
+    if (Seconds == 60) {
+      ++Minutes;
+      Seconds = 0;
+    }
+    if (Minutes == 59 && Seconds == 59) {
+      const std::uint32_t game = GameNumber;
+      platform_.MessageBox(kOneHourNotice, kMessageTitle);
+      // The player may have stopped this game, or started another, while the
+      // notice was open: then its clock no longer belongs in the caption.
+      if (game != GameNumber || Button1->Caption() != kStop) return;
+    }
+    SetCaption(GameCaption(CaptionClockText(Minutes, Seconds)));
+  }
+  ++ClockTicks;
+}
+
+void TForm1::FinishGame() {
+  SetCaption(kFinishedCaption);
+  SetHolesEnabled(false);
+
+  int pegs = 0;
+  int last_peg = -1;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    const std::string& mark = Holes[hole]->Caption();
+    const bool waiting_pick_off = hole == FirstPick && SecondPick == -1 && mark == kBlinkOff;
+    if (mark == kPeg || waiting_pick_off) {
+      ++pegs;
+      last_peg = hole;
+    }
+  }
+
+  const std::string time = VerdictTimeText(Minutes, Seconds);
+  if (pegs == 1 && last_peg == CenterHole) {
+    Label34->SetCaption(PerfectVerdict(time));
+    StartCelebration();
+  } else if (pegs == 1) {
+    Label34->SetCaption(OffCentreVerdict(time));
+  } else {
+    Label34->SetCaption(PegsLeftVerdict(pegs, time));
+  }
+  Button1->SetCaption(kReplay);
+}

@@ -1,0 +1,9 @@
+#include <string>
+
+#include "form/form1.h"
+#include "form/texts.h"
+
+void TForm1::Label37Click(TObject*) {
+  const std::string text = std::string(kAboutHeading) + kAboutCredits + kAboutHelp;
+  platform_.MessageBox(text, kAboutTitle);
+}

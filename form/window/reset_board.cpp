@@ -1,0 +1,30 @@
+#include <initializer_list>
+
+#include "form/form1.h"
+#include "form/layout.h"
+#include "form/texts.h"
+
+using ControlList = std::initializer_list<TControl*>;
+
+void TForm1::ResetBoard(bool full) {
+  if (full) {
+    SetCaption(kWindowCaption);
+    Label34->SetCaption(kRulesText);
+    for (TControl* control :
+         ControlList{Button4, Button5, Button6, Label38, CheckBox1, CheckBox2}) {
+      control->Hide();
+    }
+    // Unchecking runs the boxes' handlers, which act only on a checked box.
+    CheckBox1->SetChecked(false);
+    CheckBox2->SetChecked(false);
+    Button1->Show();
+    Button2->Show();
+    Button3->Show();
+    SetSizePanelCaptionVisible(true);
+    Button7->Show();
+    if (Celebrating) StopCelebration();
+    Button8->SetVisible(CellPitch != kFullPitch);
+    Button7->SetVisible(!BoardParked());
+  }
+  HoleReset();
+}

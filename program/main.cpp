@@ -1,0 +1,44 @@
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTranslator>
+#include <cstdio>
+#include <exception>
+
+#include "form/form1.h"
+#include "form/texts.h"
+#include "program/vormaline.xpm"
+#include "qtbackend/display_check.h"
+#include "qtbackend/form_window.h"
+#include "qtbackend/guarded_application.h"
+#include "qtbackend/qt_platform.h"
+
+int main(int argc, char** argv) {
+  if (const auto problem = MissingDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
+
+  GuardedApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(VORMALINE_APP_ID);
+  // The window quits by itself when it closes (see FormWindow::closeEvent).
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QTranslator qt_french;
+  if (qt_french.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qt_french);
+  }
+
+  try {
+    QtPlatform platform;
+    TForm1 form(platform);
+    FormWindow window(form);
+    window.setWindowIcon(QIcon(QPixmap(vormaline_icon_xpm)));
+    window.ShowAsDesigned();
+    QApplication::exec();
+  } catch (const std::exception& error) {
+    ShowEscapedError(error.what(), kWindowCaption);
+    return 0;
+  }
+  if (const auto& error = application.EscapedError()) ShowEscapedError(*error, kWindowCaption);
+  return 0;
+}

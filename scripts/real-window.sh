@@ -16,12 +16,15 @@ scripts/install-deps $(cat scripts/check-keyboard-deps.txt)
 workdir=$(mktemp -d)
 pid="" xvfb_pid="" wm_pid=""
 cleanup() {
-  local process
+  local status=$? process
   for process in "$pid" "$wm_pid" "$xvfb_pid"; do
     if [ -n "$process" ]; then kill "$process" 2>/dev/null || true; fi
   done
   wait 2>/dev/null || true
-  [ -n "${VORMALINE_KEEP:-}" ] && cat "$workdir/program.log" >&2
+  if [ "$status" != 0 ] && [ -s "$workdir/program.log" ]; then
+    echo "The program's output:" >&2
+    cat "$workdir/program.log" >&2
+  fi
   rm -rf "$workdir"
 }
 trap cleanup EXIT

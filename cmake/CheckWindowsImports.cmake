@@ -1,11 +1,16 @@
 # Fails when the Windows program imports a DLL that Windows does not ship, such as the compiler's
 # runtime or Qt's own, which a player would not have.
 #   cmake -DPROGRAM=vormaline.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P CheckWindowsImports.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# What Qt 6 and the MinGW-w64 runtime import, all part of Windows 10, the oldest Windows Qt 6 runs
+# on (the api-ms-win-* names are its API sets).
 set(system_dlls
-  advapi32.dll authz.dll comdlg32.dll d2d1.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll
-  gdi32.dll imm32.dll kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll
-  shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll
-  wtsapi32.dll)
+  advapi32.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
+  imm32.dll kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll shcore.dll shell32.dll
+  shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll
+  api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
+  api-ms-win-core-winrt-string-l1-1-0.dll)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -39,6 +39,11 @@ wait_for() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
 }
+# The first window Wine shows in a prefix can take a quarter of a minute: up to one minute.
+wait_for_window() {
+  for _ in $(seq 6); do wait_for window_shown && return 0; done
+  return 1
+}
 
 start_real_window() {
   shots=$1
@@ -61,6 +66,7 @@ window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep
 
 main_window() { xdotool search --onlyvisible --name '^Vormaline - ' 2>/dev/null | head -n 1; }
 box() { xdotool search --onlyvisible --name '^Message de Vormaline$' 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(main_window)" ]; }
 title() { xdotool getwindowname "$(main_window)"; }
 title_has() { [[ $(title) == *"$1"* ]]; }
 box_open() { [ -n "$(box)" ]; }
@@ -72,8 +78,15 @@ box_has_keyboard() { has_keyboard "$(box)"; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! alive; }
 
-# The window's client area on the screen: X, Y, WIDTH and HEIGHT.
-window_place() { eval "$(xdotool getwindowgeometry --shell "$(main_window)")"; }
+# A window's client area on the screen: X, Y, WIDTH and HEIGHT. (xdotool getwindowgeometry
+# counts the frame of a reparenting window manager twice.)
+place_of() {
+  [ -n "$1" ] || return 1
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
+    /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
+}
+window_place() { wait_for window_shown && place_of "$(main_window)"; }
 rest_pointer() { xdotool mousemove $((screen_width - 1)) $((screen_height - 1)); }
 # Clicks a point of the window, then takes the pointer off it.
 click() {
@@ -83,7 +96,7 @@ click() {
 }
 # Clicks the middle of the open box's button on its lower right, where its OK sits.
 click_box_ok() {
-  eval "$(xdotool getwindowgeometry --shell "$(box)")"
+  place_of "$(box)"
   xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
   rest_pointer
 }

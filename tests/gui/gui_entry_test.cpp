@@ -26,6 +26,9 @@ void GuiEntryTest::withoutADisplayOneLineAndStatusOne_data() {
 }
 
 void GuiEntryTest::withoutADisplayOneLineAndStatusOne() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows always has its window system: there is no display to miss");
+#endif
   QFETCH(QString, platform);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");

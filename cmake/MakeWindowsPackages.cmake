@@ -2,10 +2,22 @@
 # Both are written under temporary names and take their own only when everything before
 # succeeded, so a zip or an installer in OUTPUT is always a whole one of this build. Variables:
 # PROGRAM, STRIP, MAKENSIS, INSTALLER_SCRIPT, ICON, README, LICENCE, VERSION, PUBLISHER, OUTPUT.
+cmake_policy(VERSION 3.25)
+if(NOT IS_DIRECTORY "${OUTPUT}")
+  message(FATAL_ERROR "windows_packages: OUTPUT '${OUTPUT}' is not a folder")
+endif()
+
+set(name vormaline-${VERSION}-windows-x64)
+set(zip ${OUTPUT}/${name}.zip)
+set(installer ${OUTPUT}/${name}-setup.exe)
+# The zip holds one folder, so that extracting it spills nothing beside it.
+set(stage_root ${OUTPUT}/stage)
+set(stage ${stage_root}/${name})
 
 function(fail)
   string(JOIN "" text ${ARGV})
   file(REMOVE ${zip}.part ${installer}.part)
+  file(REMOVE_RECURSE ${stage_root})
   message(FATAL_ERROR "windows_packages: ${text}")
 endfunction()
 
@@ -18,9 +30,6 @@ function(run what)
   endif()
 endfunction()
 
-set(name vormaline-${VERSION}-windows-x64)
-set(zip ${OUTPUT}/${name}.zip)
-set(installer ${OUTPUT}/${name}-setup.exe)
 # What a failed run leaves is never taken for this build's packages.
 file(REMOVE ${zip} ${installer} ${zip}.part ${installer}.part)
 
@@ -37,9 +46,6 @@ if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   fail("the version '${VERSION}' is not three numbers")
 endif()
 
-# The zip holds one folder, so that extracting it spills nothing beside it.
-set(stage_root ${OUTPUT}/stage)
-set(stage ${stage_root}/${name})
 file(REMOVE_RECURSE ${stage_root})
 file(MAKE_DIRECTORY ${stage})
 run("stripping the program" ${STRIP} --strip-all -o ${stage}/vormaline.exe ${PROGRAM})

@@ -10,6 +10,7 @@
 
 #include "qtbackend/button_peer.h"
 #include "qtbackend/check_box_peer.h"
+#include "qtbackend/classic_look.h"
 #include "qtbackend/label_peer.h"
 #include "qtbackend/painter_canvas.h"
 #include "qtbackend/qt_colors.h"
@@ -18,6 +19,13 @@
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   InstallLabelAccessibility();
+  // The window owns its style, so that the style outlives every widget that
+  // draws with it; the peers take the palette from the window as they are made.
+  if (QStyle* classic = ClassicStyle().release()) {
+    classic->setParent(this);
+    setStyle(classic);
+  }
+  setPalette(ClassicPalette());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowTitle(QString::fromStdString(form.Caption()));
@@ -47,6 +55,7 @@ void FormWindow::CreatePeers() {
   for (const auto& control : form_.Controls()) {
     if (control->Kind() != TControlKind::Label) continue;
     auto* label = new LabelPeer(static_cast<TLabel&>(*control), fonts_, this);
+    label->setStyle(style());
     widgets_.emplace_back(control.get(), label);
   }
   for (const auto& control : form_.Controls()) {
@@ -58,6 +67,8 @@ void FormWindow::CreatePeers() {
     } else {
       continue;
     }
+    // A widget's style reaches none of its children by itself.
+    widget->setStyle(style());
     widgets_.emplace_back(control.get(), widget);
     WatchInput(*widget);
   }

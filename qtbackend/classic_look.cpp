@@ -1,6 +1,7 @@
 #include "qtbackend/classic_look.h"
 
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 namespace {
 // The classic scheme's system colours, named after Windows' COLOR_ indices.
@@ -54,6 +55,17 @@ QPalette ClassicPalette() {
   return palette;
 }
 
-std::unique_ptr<QStyle> ClassicStyle() {
-  return std::unique_ptr<QStyle>(QStyleFactory::create("Windows"));
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (element == CE_PushButtonBevel && button != nullptr &&
+      (button->features & QStyleOptionButton::DefaultButton)) {
+    QStyleOptionButton framed = *button;
+    framed.features |= QStyleOptionButton::AutoDefaultButton;
+    QProxyStyle::drawControl(element, &framed, painter, widget);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QPalette>
-#include <QStyle>
-#include <memory>
+#include <QProxyStyle>
 
 // The look of the desktop the window was drawn for, the classic Windows one,
 // held whatever the player's desktop, colour scheme, -style or
@@ -13,7 +12,16 @@
 // that no colour of the desktop's palette shows through.
 QPalette ClassicPalette();
 
-// Qt's "Windows" style, built into Qt Widgets: it draws buttons and check boxes
-// as that desktop does, and the focus as a dotted rectangle in the inverse of
-// the face under it. Null only in a Qt built without that style.
-std::unique_ptr<QStyle> ClassicStyle();
+// Qt's "Windows" style, built into Qt Widgets: buttons and check boxes drawn as
+// that desktop draws them, and the focus as a dotted rectangle in the inverse
+// of the face under it. The default button gets that desktop's dark frame
+// around a smaller bevel; Qt's style keeps the frame only for the buttons
+// that become the default as they take the focus, which the window's buttons
+// never do by themselves.
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle();
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
+};

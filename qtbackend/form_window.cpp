@@ -21,10 +21,9 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   InstallLabelAccessibility();
   // The window owns its style, so that the style outlives every widget that
   // draws with it; the peers take the palette from the window as they are made.
-  if (QStyle* classic = ClassicStyle().release()) {
-    classic->setParent(this);
-    setStyle(classic);
-  }
+  auto* classic = new ClassicStyle;
+  classic->setParent(this);
+  setStyle(classic);
   setPalette(ClassicPalette());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);

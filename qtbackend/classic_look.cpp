@@ -69,3 +69,9 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
   }
   QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* data) const {
+  if (hint == SH_UnderlineShortcut) return 1;
+  return QProxyStyle::styleHint(hint, option, widget, data);
+}

@@ -17,11 +17,15 @@ QPalette ClassicPalette();
 // of the face under it. The default button gets that desktop's dark frame
 // around a smaller bevel; Qt's style keeps the frame only for the buttons
 // that become the default as they take the focus, which the window's buttons
-// never do by themselves.
+// never do by themselves. Accelerator letters are always underlined and the
+// focus always outlined, where Windows' own setting would hide both until a
+// key is pressed.
 class ClassicStyle : public QProxyStyle {
  public:
   ClassicStyle();
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override;
 };

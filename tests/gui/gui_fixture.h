@@ -24,6 +24,10 @@ class GuiGame {
   // What the window shows, read back from its backing store: repainting only
   // what changed must leave the same picture as painting everything.
   QRgb ScreenPixel(int x, int y) const;
+  // A control's place, or the whole window, as the screen shows it once every
+  // pending repaint has reached it.
+  QImage Shown(const TControl& control) const;
+  QImage Shown() const;
 
   // The widget that mirrors a control.
   QWidget* WidgetOf(const TControl& control) const { return window.WidgetOf(control); }

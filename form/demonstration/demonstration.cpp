@@ -1,13 +1,13 @@
 #include <string>
 
 #include "form/form1.h"
+#include "form/layout.h"
 #include "form/solution.h"
 #include "form/texts.h"
 
 namespace {
-// The chosen mode's box moves to the left edge, the other one to the right.
+// The chosen mode's box moves to the left edge, the other one to where the second box stands.
 constexpr int kChosenBoxLeft = 40;
-constexpr int kOtherBoxLeft = 420;
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
@@ -36,14 +36,20 @@ void TForm1::RestartFinishedDemo() {
   ResetBoard(false);
 }
 
+// Choosing a mode: the chosen box moves to the left edge and the other one, unchecked, to where
+// the second box stands; the message area explains the mode and the status box shows.
+void TForm1::ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help) {
+  RestartFinishedDemo();
+  other->SetChecked(false);
+  chosen->SetLeft(kChosenBoxLeft);
+  other->SetLeft(kSecondModeLeft);
+  Label34->SetCaption(help);
+  Label38->Show();
+}
+
 void TForm1::CheckBox1Click(TObject*) {
   if (!CheckBox1->Checked()) return;
-  RestartFinishedDemo();
-  CheckBox2->SetChecked(false);
-  CheckBox1->SetLeft(kChosenBoxLeft);
-  CheckBox2->SetLeft(kOtherBoxLeft);
-  Label34->SetCaption(kContinuousHelp);
-  Label38->Show();
+  ChooseDemoMode(CheckBox1, CheckBox2, kContinuousHelp);
   Label38->SetCaption(kSpeedCaption);
   Button4->Show();
   Button5->Show();
@@ -54,12 +60,7 @@ void TForm1::CheckBox1Click(TObject*) {
 
 void TForm1::CheckBox2Click(TObject*) {
   if (!CheckBox2->Checked()) return;
-  RestartFinishedDemo();
-  Label34->SetCaption(kStepByStepHelp);
-  CheckBox1->SetChecked(false);
-  CheckBox2->SetLeft(kChosenBoxLeft);
-  CheckBox1->SetLeft(kOtherBoxLeft);
-  Label38->Show();
+  ChooseDemoMode(CheckBox2, CheckBox1, kStepByStepHelp);
   Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
   Button4->SetVisible(DemoStep > 0);
   Button5->Show();

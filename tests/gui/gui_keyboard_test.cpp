@@ -8,16 +8,10 @@
 #include "focus_outline.h"
 #include "gui_fixture.h"
 
-class GuiKeyboardTest : public QObject {
+class GuiKeyboardTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetEnabled(false);
-  }
-  void cleanup() { game.reset(); }
-
   void theFocusShows();
   void theDefaultLookSitsOnTheButtonEnterPresses();
   void theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus();
@@ -38,8 +32,6 @@ class GuiKeyboardTest : public QObject {
     }
     return names;
   }
-
-  std::unique_ptr<GuiGame> game;
 };
 
 // Tab onto a button and Shift+Tab back onto a check box: each time the screen

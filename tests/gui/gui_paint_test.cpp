@@ -107,16 +107,10 @@ Ink InkOf(GuiGame& game, const TLabel& label) {
 }
 }  // namespace
 
-class GuiPaintTest : public QObject {
+class GuiPaintTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetEnabled(false);
-  }
-  void cleanup() { game.reset(); }
-
   void theStartingWindow_data();
   void theStartingWindow();
   void sizeStepsLeaveNoStaleFrame();
@@ -124,9 +118,6 @@ class GuiPaintTest : public QObject {
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
   void labelsPlaceTheirInkAsAligned();
-
- private:
-  std::unique_ptr<GuiGame> game;
 };
 
 void GuiPaintTest::theStartingWindow_data() {

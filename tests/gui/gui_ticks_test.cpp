@@ -3,8 +3,8 @@
 #include <QTest>
 #include <memory>
 
-#include "form/solution.h"
 #include "board_picture.h"
+#include "form/solution.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -21,22 +21,16 @@ std::string Picture(std::string_view picture) {
 }
 }  // namespace
 
-class GuiTicksTest : public QObject {
+class GuiTicksTest : public GuiGameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetInterval(kFastTicks);
-  }
-  void cleanup() { game.reset(); }
+ public:
+  GuiTicksTest() : GuiGameTest(kFastTicks) {}
 
+ private slots:
   void ticksRunInsideTheOneHourNotice();
   void continuousDemonstrationAtSpeedFiveSolvesTheBoard();
   void wonGameCelebratesUntilReplay();
-
- private:
-  std::unique_ptr<GuiGame> game;
 };
 
 // The notice opens from inside a tick; the ticks that follow run the whole

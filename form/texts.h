@@ -115,7 +115,7 @@ inline constexpr const char* kAboutHeading = "Vormaline - Classique V.01\n\n";
 
 inline constexpr const char* kAboutCredits =
     "Jeu de solitaire à 33 trous, en version libre.\n"
-    "Écrit en C++ avec Qt 6 pour les bureaux Linux.\n"
+    "Écrit en C++ avec Qt 6 pour les bureaux Linux et Windows.\n"
     "Merci aux joueurs qui signalent les défauts.\n";
 
 inline constexpr const char* kAboutHelp =

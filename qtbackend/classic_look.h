@@ -12,14 +12,14 @@
 // that no colour of the desktop's palette shows through.
 QPalette ClassicPalette();
 
-// Qt's "Windows" style, built into Qt Widgets: buttons and check boxes drawn as
-// that desktop draws them, and the focus as a dotted rectangle in the inverse
-// of the face under it. The default button gets that desktop's dark frame
-// around a smaller bevel; Qt's style keeps the frame only for the buttons
-// that become the default as they take the focus, which the window's buttons
-// never do by themselves. Accelerator letters are always underlined and the
-// focus always outlined, where Windows' own setting would hide both until a
-// key is pressed.
+// Qt's "Windows" style, built into Qt Widgets (Qt's default style in a Qt built
+// without it): buttons and check boxes drawn as that desktop draws them, and
+// the focus as a dotted rectangle in the inverse of the face under it. The
+// default button gets that desktop's dark frame around a smaller bevel, which
+// Qt's style keeps for buttons that become the default as they take the focus,
+// as the window's buttons never do by themselves. Accelerator letters are
+// always underlined and the focus always outlined, where Windows' own setting
+// would hide both until a key is pressed.
 class ClassicStyle : public QProxyStyle {
  public:
   ClassicStyle();

@@ -172,9 +172,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 // Qt's focus sits on the form's active control, or on the window itself when
 // the form has none, so that no other button looks focused; the default look
-// sits on the button that Enter presses. The style draws its focus cue only
-// while the window has had a keyboard focus change, a mark that showing the
-// window clears: kept on, the cue always shows.
+// sits on the button that Enter presses. The window's own style always draws
+// the focus; Qt's other styles draw it only while the window has had a
+// keyboard focus change, a mark that showing the window clears, so the mark is
+// kept on for a Qt built without the "Windows" style.
 void FormWindow::MirrorKeyboard() {
   QWidget* target = this;
   if (const TControl* active = form_.ActiveControl()) {

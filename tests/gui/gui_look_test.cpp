@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <QTest>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "focus_outline.h"

@@ -37,7 +37,8 @@ class TForm1 : public TForm {
   TCheckBox* CheckBox2;  // step-by-step demonstration
   TTimer* Timer1;        // the 250 ms tick behind everything that moves
 
-  // Event handlers (app/, board/, game/).
+  // The board (form/board/): the cells' clicks and the move rules, the blink of the first
+  // pick, and the sizes of "-" and "+" (F2, F3).
   void Label1Click(TObject* Sender);
   void Label2Click(TObject* Sender);
   void Label3Click(TObject* Sender);
@@ -71,50 +72,41 @@ class TForm1 : public TForm {
   void Label31Click(TObject* Sender);
   void Label32Click(TObject* Sender);
   void Label33Click(TObject* Sender);
-  void Label37Click(TObject* Sender);
-  void Button1Click(TObject* Sender);
-  void Button2Click(TObject* Sender);
-  void Button3Click(TObject* Sender);
-  void Button4Click(TObject* Sender);
-  void Button5Click(TObject* Sender);
-  void Button6Click(TObject* Sender);
-  void Button7Click(TObject* Sender);
-  void Button8Click(TObject* Sender);
-  void CheckBox1Click(TObject* Sender);
-  void CheckBox2Click(TObject* Sender);
-  void Timer1OnTimer(TObject* Sender);
-  void Form1OnPaint(TObject* Sender);
-  void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-
-  // Routines.
-  void ResetBoard(bool full);
   void PickHole(int index);
   void TryMove();
-  void PlayDemoStep(std::int32_t k);
-  void FinishGame();
-  void StartCelebration();
-  void StopCelebration();
-
-  // Tick duties, in the order the dispatcher runs them.
-  void CelebrationTick();
-  void MarqueeTick();
-  void ClockTick();
-  void DemoCaptionTick();
-  void SpeedLabelTick();
-  void DemoAdvanceTick();
   void BlinkTick();
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  // The navy square painted behind the cells, 6 pixels around them.
+  TRect BoardFrame() const;
 
-  // Board: the cells by hole index, the geometry and the picks.
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
+  // The cells by hole index, the geometry and the picks.
   std::array<TLabel*, HoleCount> Holes{};
   std::int32_t CellPitch = kFullPitch;
   std::int32_t BoardLeft = CentredLeft(kFullPitch);
   std::int32_t BoardTop = CentredTop(kFullPitch);
   std::int32_t FirstPick = -1;
   std::int32_t SecondPick = -1;
-  // The navy square painted behind the cells, 6 pixels around them.
-  TRect BoardFrame() const;
+
+ private:
+  void SetHolesEnabled(bool enabled);
+  void HoleReset();
+  std::int32_t ColumnOf(int hole) const;
+  std::int32_t RowOf(int hole) const;
+  bool BoardParked() const;
+  void ResizeAroundCentre(int growth);
+  void DeriveGeometry(const TRect& old_frame);
+
+ public:
+  // The timed game and its celebration (form/game/).
+  void Button1Click(TObject* Sender);
+  void ClockTick();
+  void FinishGame();
+  void StartCelebration();
+  void CelebrationTick();
+  void StopCelebration();
 
   // Game clock.
   std::int32_t Seconds = -1;
@@ -130,27 +122,48 @@ class TForm1 : public TForm {
   std::int32_t SavedPitch = 0;
   std::int32_t SavedLeft = 0;
 
-  // Demonstration.
+  // The demonstration (form/demonstration/): its button, its two modes, the step and speed
+  // buttons, its ticks, and one step of the solution played as a click.
+  void Button2Click(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void CheckBox2Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void DemoCaptionTick();
+  void SpeedLabelTick();
+  void DemoAdvanceTick();
+  void PlayDemoStep(std::int32_t k);
+
   std::int32_t DemoStep = 0;
   std::int32_t StepTicks = 4;
   std::int32_t DemoTicks = 0;
   bool Paused = false;
 
+ private:
+  void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
+  void RestartFinishedDemo();
+
+ public:
+  // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
+  // about box, quitting, and putting the whole window or the board back as it starts.
+  void Timer1OnTimer(TObject* Sender);
+  void MarqueeTick();
+  void Form1OnPaint(TObject* Sender);
+  void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Label37Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void ResetBoard(bool full);
+
   // Title marquee: 1 while the labels move together, 0 while they move apart.
   std::uint8_t MarqueeDir = 0;
 
  private:
-  void CreateFromDescription();
-  void SetHolesEnabled(bool enabled);
-  void HoleReset();
-  std::int32_t ColumnOf(int hole) const;
-  bool BoardParked() const;
   TRect SizePanelBox() const;
-  void ResizeAroundCentre(int growth);
-  void DeriveGeometry(const TRect& old_frame);
   void SetSizePanelCaptionVisible(bool visible);
-  void RestartFinishedDemo();
-  std::int32_t RowOf(int hole) const;
+
+  // The window's description (form1_description.cpp).
+  void CreateFromDescription();
 
   Platform& platform_;
 };

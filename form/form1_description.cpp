@@ -1,10 +1,10 @@
 // The window as designed: every control with its place, caption, look and
 // handler. TForm1's constructor builds the window from these tables.
+#include <string>
+
 #include "form/form1.h"
+#include "form/layout.h"
 #include "form/texts.h"
-#include "form/marks.h"
-#include "form/demo_captions.h"
-#include "form/play_button.h"
 
 namespace {
 
@@ -20,26 +20,44 @@ struct LabelLook {
 };
 
 const TFont kWindowFont{};  // MS Sans Serif, 11 pixels, window text colour
-
-const LabelLook kHole{kWindowFont,          false, clGreen, TAlignment::taCenter,
-                      false,                TCursor::crDefault};
-const LabelLook kMessageArea{{"Times New Roman", 16, clWhite, TFontCharset::ANSI_CHARSET, 0},
-                             true,
-                             clAqua,
-                             TAlignment::taLeftJustify,
-                             true,
-                             TCursor::crDefault};
+const TFont kMessageFont{"Times New Roman", 16, clWhite, TFontCharset::ANSI_CHARSET, 0};
 const TFont kTitleFont{"MS Sans Serif", 11, clWhite, TFontCharset::DEFAULT_CHARSET, 0};
-const LabelLook kTitleLeft{kTitleFont, true, clAqua, TAlignment::taLeftJustify, false,
-                           TCursor::crHelp};
-const LabelLook kTitleRight{kTitleFont, true, clAqua, TAlignment::taRightJustify, false,
-                            TCursor::crHelp};
-const LabelLook kTitleCentre{kTitleFont, true, clAqua, TAlignment::taCenter, false,
-                             TCursor::crHelp};
-const LabelLook kStatusBox{kWindowFont,          false, clYellow, TAlignment::taLeftJustify,
-                           false,                TCursor::crDefault};
-const LabelLook kPanelCaption{kWindowFont,          true,  clAqua, TAlignment::taCenter,
-                              false,                TCursor::crDefault};
+
+// clang-format off
+const LabelLook kHole{        kWindowFont,  false, clGreen,  TAlignment::taCenter,       false, TCursor::crDefault};
+const LabelLook kMessageArea{ kMessageFont, true,  clAqua,   TAlignment::taLeftJustify,  true,  TCursor::crDefault};
+const LabelLook kTitleLeft{   kTitleFont,   true,  clAqua,   TAlignment::taLeftJustify,  false, TCursor::crHelp};
+const LabelLook kTitleRight{  kTitleFont,   true,  clAqua,   TAlignment::taRightJustify, false, TCursor::crHelp};
+const LabelLook kTitleCentre{ kTitleFont,   true,  clAqua,   TAlignment::taCenter,       false, TCursor::crHelp};
+const LabelLook kStatusBox{   kWindowFont,  false, clYellow, TAlignment::taLeftJustify,  false, TCursor::crDefault};
+const LabelLook kPanelCaption{kWindowFont,  true,  clAqua,   TAlignment::taCenter,       false, TCursor::crDefault};
+// clang-format on
+
+// The hole cells, Label1 to Label33, row by row over the cross.
+struct CellRow {
+  TLabel* TForm1::*slot;
+  Handler on_click;
+};
+
+const CellRow kCells[TForm1::HoleCount] = {
+    {&TForm1::Label1, &TForm1::Label1Click},   {&TForm1::Label2, &TForm1::Label2Click},
+    {&TForm1::Label3, &TForm1::Label3Click},   {&TForm1::Label4, &TForm1::Label4Click},
+    {&TForm1::Label5, &TForm1::Label5Click},   {&TForm1::Label6, &TForm1::Label6Click},
+    {&TForm1::Label7, &TForm1::Label7Click},   {&TForm1::Label8, &TForm1::Label8Click},
+    {&TForm1::Label9, &TForm1::Label9Click},   {&TForm1::Label10, &TForm1::Label10Click},
+    {&TForm1::Label11, &TForm1::Label11Click}, {&TForm1::Label12, &TForm1::Label12Click},
+    {&TForm1::Label13, &TForm1::Label13Click}, {&TForm1::Label14, &TForm1::Label14Click},
+    {&TForm1::Label15, &TForm1::Label15Click}, {&TForm1::Label16, &TForm1::Label16Click},
+    {&TForm1::Label17, &TForm1::Label17Click}, {&TForm1::Label18, &TForm1::Label18Click},
+    {&TForm1::Label19, &TForm1::Label19Click}, {&TForm1::Label20, &TForm1::Label20Click},
+    {&TForm1::Label21, &TForm1::Label21Click}, {&TForm1::Label22, &TForm1::Label22Click},
+    {&TForm1::Label23, &TForm1::Label23Click}, {&TForm1::Label24, &TForm1::Label24Click},
+    {&TForm1::Label25, &TForm1::Label25Click}, {&TForm1::Label26, &TForm1::Label26Click},
+    {&TForm1::Label27, &TForm1::Label27Click}, {&TForm1::Label28, &TForm1::Label28Click},
+    {&TForm1::Label29, &TForm1::Label29Click}, {&TForm1::Label30, &TForm1::Label30Click},
+    {&TForm1::Label31, &TForm1::Label31Click}, {&TForm1::Label32, &TForm1::Label32Click},
+    {&TForm1::Label33, &TForm1::Label33Click},
+};
 
 struct LabelRow {
   TLabel* TForm1::*slot;
@@ -53,45 +71,12 @@ struct LabelRow {
 
 // clang-format off
 const LabelRow kLabels[] = {
-  {&TForm1::Label1,  "Label1",  260,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label1Click},
-  {&TForm1::Label2,  "Label2",  300,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label2Click},
-  {&TForm1::Label3,  "Label3",  340,  90, 37, 37, kPeg, true, &kHole, &TForm1::Label3Click},
-  {&TForm1::Label4,  "Label4",  260, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label4Click},
-  {&TForm1::Label5,  "Label5",  300, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label5Click},
-  {&TForm1::Label6,  "Label6",  340, 130, 37, 37, kPeg, true, &kHole, &TForm1::Label6Click},
-  {&TForm1::Label7,  "Label7",  180, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label7Click},
-  {&TForm1::Label8,  "Label8",  220, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label8Click},
-  {&TForm1::Label9,  "Label9",  260, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label9Click},
-  {&TForm1::Label10, "Label10", 300, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label10Click},
-  {&TForm1::Label11, "Label11", 340, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label11Click},
-  {&TForm1::Label12, "Label12", 380, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label12Click},
-  {&TForm1::Label13, "Label13", 420, 170, 37, 37, kPeg, true, &kHole, &TForm1::Label13Click},
-  {&TForm1::Label14, "Label14", 180, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label14Click},
-  {&TForm1::Label15, "Label15", 220, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label15Click},
-  {&TForm1::Label16, "Label16", 260, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label16Click},
-  {&TForm1::Label17, "Label17", 300, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label17Click},
-  {&TForm1::Label18, "Label18", 340, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label18Click},
-  {&TForm1::Label19, "Label19", 380, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label19Click},
-  {&TForm1::Label20, "Label20", 420, 210, 37, 37, kPeg, true, &kHole, &TForm1::Label20Click},
-  {&TForm1::Label21, "Label21", 180, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label21Click},
-  {&TForm1::Label22, "Label22", 220, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label22Click},
-  {&TForm1::Label23, "Label23", 260, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label23Click},
-  {&TForm1::Label24, "Label24", 300, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label24Click},
-  {&TForm1::Label25, "Label25", 340, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label25Click},
-  {&TForm1::Label26, "Label26", 380, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label26Click},
-  {&TForm1::Label27, "Label27", 420, 250, 37, 37, kPeg, true, &kHole, &TForm1::Label27Click},
-  {&TForm1::Label28, "Label28", 260, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label28Click},
-  {&TForm1::Label29, "Label29", 300, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label29Click},
-  {&TForm1::Label30, "Label30", 340, 290, 37, 37, kPeg, true, &kHole, &TForm1::Label30Click},
-  {&TForm1::Label31, "Label31", 260, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label31Click},
-  {&TForm1::Label32, "Label32", 300, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label32Click},
-  {&TForm1::Label33, "Label33", 340, 330, 37, 37, kPeg, true, &kHole, &TForm1::Label33Click},
-  {&TForm1::Label34, "Label34",  20,  10, 592, 70, "",            true,  &kMessageArea,  nullptr},
-  {&TForm1::Label35, "Label35", 260, 420,  50, 13, "Vormaline",   true,  &kTitleLeft,    &TForm1::Label37Click},
-  {&TForm1::Label36, "Label36", 330, 420,  50, 13, "Classique",   true,  &kTitleRight,   &TForm1::Label37Click},
-  {&TForm1::Label37, "Label37", 311, 420,  18, 13, "&?",          true,  &kTitleCentre,  &TForm1::Label37Click},
-  {&TForm1::Label38, "Label38",  37, 170, 106, 60, kSpeedCaption, false, &kStatusBox,    nullptr},
-  {&TForm1::Label39, "Label39", 222, 396,  35, 13, "Taille",      true,  &kPanelCaption, nullptr},
+  {&TForm1::Label34, "Label34",         20,  10, 592, 70, "",                true,  &kMessageArea,  nullptr},
+  {&TForm1::Label35, "Label35", kTitleHome, 420,  50, 13, kTitleLeftHalf,    true,  &kTitleLeft,    &TForm1::Label37Click},
+  {&TForm1::Label36, "Label36",        330, 420,  50, 13, kTitleRightHalf,   true,  &kTitleRight,   &TForm1::Label37Click},
+  {&TForm1::Label37, "Label37",        311, 420,  18, 13, kAboutMark,        true,  &kTitleCentre,  &TForm1::Label37Click},
+  {&TForm1::Label38, "Label38",         37, 170, 106, 60, kSpeedCaption,     false, &kStatusBox,    nullptr},
+  {&TForm1::Label39, "Label39",        222, 396,  35, 13, kSizePanelCaption, true,  &kPanelCaption, nullptr},
 };
 
 struct ButtonRow {
@@ -108,12 +93,12 @@ struct ButtonRow {
 const ButtonRow kButtons[] = {
   {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,        true,  0, true,  &TForm1::Button1Click},
   {&TForm1::Button2, "Button2", 363, 395, 75, 25, kOpenDemo,    true,  3, false, &TForm1::Button2Click},
-  {&TForm1::Button3, "Button3", 523, 395, 75, 25, "&Quitter",   true,  4, false, &TForm1::Button3Click},
+  {&TForm1::Button3, "Button3", 523, 395, 75, 25, kQuit,        true,  4, false, &TForm1::Button3Click},
   {&TForm1::Button4, "Button4",  40, 210, 20, 20, kStepBack,    false, 5, false, &TForm1::Button4Click},
   {&TForm1::Button5, "Button5", 120, 210, 20, 20, kStepForward, false, 6, false, &TForm1::Button5Click},
-  {&TForm1::Button6, "Button6",  70, 210, 40, 20, "P&ause",     false, 7, false, &TForm1::Button6Click},
-  {&TForm1::Button7, "Button7", 202, 390, 20, 25, "-",          true,  8, false, &TForm1::Button7Click},
-  {&TForm1::Button8, "Button8", 257, 390, 20, 25, "+",          true,  9, false, &TForm1::Button8Click},
+  {&TForm1::Button6, "Button6",  70, 210, 40, 20, kPause,       false, 7, false, &TForm1::Button6Click},
+  {&TForm1::Button7, "Button7", 202, 390, 20, 25, kShrink,      true,  8, false, &TForm1::Button7Click},
+  {&TForm1::Button8, "Button8", 257, 390, 20, 25, kGrow,        true,  9, false, &TForm1::Button8Click},
 };
 
 struct CheckBoxRow {
@@ -127,8 +112,8 @@ struct CheckBoxRow {
 };
 
 const CheckBoxRow kCheckBoxes[] = {
-  {&TForm1::CheckBox1, "CheckBox1",  70, 115, 150, 25, "Démonstation continue",   false, 1, &TForm1::CheckBox1Click},
-  {&TForm1::CheckBox2, "CheckBox2", 420, 115, 150, 25, "Démonstration pas à pas", false, 2, &TForm1::CheckBox2Click},
+  {&TForm1::CheckBox1, "CheckBox1",              70, 115, 150, 25, kContinuousMode, false, 1, &TForm1::CheckBox1Click},
+  {&TForm1::CheckBox2, "CheckBox2", kSecondModeLeft, 115, 150, 25, kStepByStepMode, false, 2, &TForm1::CheckBox2Click},
 };
 // clang-format on
 
@@ -137,6 +122,15 @@ void PlaceControl(TControl& control, const Row& row) {
   control.SetBounds(row.left, row.top, row.width, row.height);
   control.SetCaption(row.caption);
   control.SetVisible(row.visible);
+}
+
+void ApplyLook(TLabel& label, const LabelLook& look) {
+  label.SetFont(look.font);
+  label.SetTransparent(look.transparent);
+  label.SetColor(look.color);
+  label.SetAlignment(look.alignment);
+  label.SetWordWrap(look.word_wrap);
+  label.SetCursor(look.cursor);
 }
 
 template <typename Row>
@@ -159,15 +153,29 @@ void TForm1::CreateFromDescription() {
   };
   OnPaint = [this](TObject* sender) { Form1OnPaint(sender); };
 
+  // The cells stand on the full-size board, with their pitch and gaps.
+  int hole = 0;
+  for (int row = 0; row < kGridSide; ++row) {
+    for (int column = 0; column < kGridSide; ++column) {
+      if (!InCross(row, column)) continue;
+      const CellRow& cell_row = kCells[hole];
+      TLabel* cell = Add<TLabel>("Label" + std::to_string(hole + 1));
+      cell->SetBounds(CentredLeft(kFullPitch) + column * kFullPitch,
+                      CentredTop(kFullPitch) + row * kFullPitch, kFullPitch - kCellGap,
+                      kFullPitch - kCellGap);
+      cell->SetCaption(kPeg);
+      ApplyLook(*cell, kHole);
+      cell->OnClick = [this, handler = cell_row.on_click](TObject* sender) {
+        (this->*handler)(sender);
+      };
+      this->*cell_row.slot = cell;
+      Holes[hole++] = cell;
+    }
+  }
   for (const LabelRow& row : kLabels) {
     TLabel* label = Add<TLabel>(row.name);
     PlaceControl(*label, row);
-    label->SetFont(row.look->font);
-    label->SetTransparent(row.look->transparent);
-    label->SetColor(row.look->color);
-    label->SetAlignment(row.look->alignment);
-    label->SetWordWrap(row.look->word_wrap);
-    label->SetCursor(row.look->cursor);
+    ApplyLook(*label, *row.look);
     WireClick(*this, *label, row);
     this->*row.slot = label;
   }

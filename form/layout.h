@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
+// The window's designed numbers that code besides the window's description uses: the
+// description places the controls with them, and the handlers move things back to them.
+
 // The board has six sizes: five centred on one point, from the full pitch down
 // to the smallest in steps of kPitchStep, and the smallest parked in the
 // window's lower left corner. The pitch is the distance from a cell to the
-// next one; the cells are 3 pixels narrower.
+// next one; the cells are kCellGap pixels narrower.
 inline constexpr std::int32_t kFullPitch = 40;
 inline constexpr std::int32_t kPitchStep = 6;
+inline constexpr std::int32_t kCellGap = 3;
 inline constexpr std::int32_t kSmallestPitch = kFullPitch - 4 * kPitchStep;
 
 // The point the five centred sizes share.
@@ -25,3 +29,15 @@ constexpr std::int32_t CentredTop(std::int32_t pitch) {
 // The corner the smallest board parks in.
 inline constexpr std::int32_t kParkedLeft = 20;
 inline constexpr std::int32_t kParkedTop = 250;
+
+// The board is a 7 x 7 grid less its four 2 x 2 corners: a cross of 33 holes.
+inline constexpr int kGridSide = 7;
+constexpr bool InCross(int row, int column) {
+  return (row >= 2 && row <= 4) || (column >= 2 && column <= 4);
+}
+
+// The title's left half starts here, where the marquee turns back to after sliding apart.
+inline constexpr int kTitleHome = 260;
+
+// The place of the second demonstration check box, where the mode not chosen goes.
+inline constexpr int kSecondModeLeft = 420;

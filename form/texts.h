@@ -1,12 +1,113 @@
 #pragma once
 
-inline constexpr const char* kWindowCaption = "Vormaline - Classique";
+#include <cstdint>
+#include <string>
 
+// Every text the player reads, in French. A caption's & marks its accelerator letter; a text
+// with a blank to fill is a function of what fills it.
+
+// The window's caption, which tells the mode.
+inline constexpr const char* kWindowCaption = "Vormaline - Classique";
+inline constexpr const char* kDemoCaption = "Vormaline - Solution";
+inline constexpr const char* kFinishedCaption = "Vormaline - Classique - scor";
+inline std::string GameCaption(const std::string& clock) {
+  return "Vormaline - [Jeu] - " + clock;
+}
+
+// "12/62": a step out of the steps of a solution.
+inline std::string StepOf(std::int32_t step, std::int32_t steps) {
+  return std::to_string(step) + "/" + std::to_string(steps);
+}
+inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
+  return "Vormaline - Solution - Coup : " + StepOf(step, steps);
+}
+
+// The hole cells: a cell's caption is its mark.
+inline constexpr const char* kPeg = "|";
+inline constexpr const char* kEmpty = "'";
+// The first picked peg in the off phase of its blink.
+inline constexpr const char* kBlinkOff = "";
+
+// The title below the board, whose three parts open the about box.
+inline constexpr const char* kTitleLeftHalf = "Vormaline";
+inline constexpr const char* kTitleRightHalf = "Classique";
+inline constexpr const char* kAboutMark = "&?";
+
+// The play button's caption is the game's mode.
+inline constexpr const char* kPlay = "&Jouer";
+inline constexpr const char* kStop = "&Stop!";  // a game is under way
+inline constexpr const char* kReplay = "Re&jouer";
+
+// The solution button's caption is the demonstration's mode.
+inline constexpr const char* kOpenDemo = "S&olution";
+inline constexpr const char* kCloseDemo = "&Fermer";  // the demonstration is open
+
+inline constexpr const char* kQuit = "&Quitter";
+
+// Button4 and Button5 step through the solution in step-by-step mode and
+// change its speed in continuous mode: their captions tell which.
+inline constexpr const char* kStepBack = "&<<";
+inline constexpr const char* kStepForward = ">&>";
+inline constexpr const char* kSlower = "&--";
+inline constexpr const char* kFaster = "+&+";
+inline constexpr const char* kPause = "P&ause";
+
+// The demonstration's two modes.
+inline constexpr const char* kContinuousMode = "Démonstation continue";
+inline constexpr const char* kStepByStepMode = "Démonstration pas à pas";
+
+// The status box: the speed in continuous mode, the step reached in step-by-step mode.
+inline constexpr const char* kSpeedCaption = "Vitesse";  // until a tick shows the speed
+inline std::string SpeedText(int level) {
+  return "Vitesse - " + std::to_string(level) + "/5";
+}
+inline std::string ProgressText(std::int32_t step, std::int32_t steps) {
+  return "Déroulement - " + StepOf(step, steps);
+}
+
+// The size panel.
+inline constexpr const char* kSizePanelCaption = "Taille";
+inline constexpr const char* kShrink = "-";
+inline constexpr const char* kGrow = "+";
+
+// The message area: the rules, the demonstration's help and the verdicts.
 inline constexpr const char* kRulesText =
     "But du jeu : terminer avec un case verte (|) au centre de la plage de jeu et les autres "
     "blanches (')\nDéplacement : 2 cases horizontalement ou verticalement d'une case pleine "
     "(verte : |) vers une case vide (blanche : ') en passant par une case pleine (verte : |)\n"
     "Cliquer sur l'origine et la destination";
+inline constexpr const char* kModeChoiceText =
+    "Choisir un mode de démonstration en cochant l'une des deux cases ci-dessous";
+inline constexpr const char* kContinuousHelp =
+    "La solution se déroule automatiquement\nPour modifier la vitesse de déroulement, cliquer sur "
+    "\"--\" ou \"++\"";
+inline constexpr const char* kStepByStepHelp =
+    "Déroulement pas à pas\nPour évoluer dans la démonstration, cliquer sur \"<<\" ou \">>\"";
+
+// The verdicts, given the game's time as M:SS.
+inline std::string PerfectVerdict(const std::string& time) {
+  return "Bravo!!!\nVous êtes un vrai vormaline\nVotre temps est de " + time;
+}
+inline std::string OffCentreVerdict(const std::string& time) {
+  return "Bravo!!!\n...Mais pour être un vrai vormaline, il faut terminer avec un pion au "
+         "centre\nVotre temps est de " +
+         time;
+}
+inline std::string PegsLeftVerdict(int pegs, const std::string& time) {
+  return "Que s'est-il passé ?\nIl vous reste " + std::to_string(pegs) +
+         " pions au lieu d'un au centre...\nVotre temps est de " + time;
+}
+
+// The message boxes.
+inline constexpr const char* kMessageTitle = "Message de Vormaline";
+
+inline constexpr const char* kMoveErrorText =
+    "Erreur :\n\tLe déplacement ce fait horizontalement ou verticalement d'une case pleine "
+    "(verte: |) vers une case vide (blanche: ') en passant par une case pleine (verte: |).\n"
+    "Exemple :\n|\t|\t'\nAprès avoir cliquer sur la 1ère et la dernière case, cela donne :\n"
+    "'\t'\t|";
+
+inline constexpr const char* kOneHourNotice = "Vous avez dépassé le temps imparti ; soit une heure";
 
 inline constexpr const char* kAboutTitle = "A propos de Vormaline Classique";
 
@@ -14,7 +115,7 @@ inline constexpr const char* kAboutHeading = "Vormaline - Classique V.01\n\n";
 
 inline constexpr const char* kAboutCredits =
     "Jeu de solitaire à 33 trous, en version libre.\n"
-    "Écrit en C++ avec Qt 6 pour les bureaux Linux.\n"
+    "Écrit en C++ avec Qt 6 pour les bureaux Linux et Windows.\n"
     "Merci aux joueurs qui signalent les défauts.\n";
 
 inline constexpr const char* kAboutHelp =

@@ -1,6 +1,5 @@
-#include "form/solution.h"
-
 #include "form/form1.h"
+#include "form/solution.h"
 
 // Plays step k as one click on its hole, through the same rules as a player's
 // click. The cells take the click only for the length of the step.

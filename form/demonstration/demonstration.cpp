@@ -1,36 +1,13 @@
 #include <string>
 
 #include "form/form1.h"
+#include "form/layout.h"
 #include "form/solution.h"
-#include "form/demo_captions.h"
+#include "form/texts.h"
 
 namespace {
-constexpr const char* kModeChoiceText =
-    "Choisir un mode de démonstration en cochant l'une des deux cases ci-dessous";
-constexpr const char* kContinuousHelp =
-    "La solution se déroule automatiquement\nPour modifier la vitesse de déroulement, cliquer sur "
-    "\"--\" ou \"++\"";
-constexpr const char* kStepByStepHelp =
-    "Déroulement pas à pas\nPour évoluer dans la démonstration, cliquer sur \"<<\" ou \">>\"";
-
-// The chosen mode's box moves to the left edge, the other one to the right.
+// The chosen mode's box moves to the left edge, the other one to where the second box stands.
 constexpr int kChosenBoxLeft = 40;
-constexpr int kOtherBoxLeft = 420;
-
-// "12/62": the step shown out of the solution's steps.
-std::string StepOfSolution(std::int32_t step) {
-  return std::to_string(step) + "/" + std::to_string(kSolutionSteps);
-}
-
-std::string ProgressCaption(std::int32_t step) {
-  return "Vormaline - Solution - Coup : " + StepOfSolution(step);
-}
-
-std::string ProgressText(std::int32_t step) {
-  return "Déroulement - " + StepOfSolution(step);
-}
-
-std::string SpeedText(int level) { return "Vitesse - " + std::to_string(level) + "/5"; }
 }  // namespace
 
 void TForm1::Button2Click(TObject*) {
@@ -39,7 +16,7 @@ void TForm1::Button2Click(TObject*) {
   Paused = false;
   if (Button2->Caption() == kOpenDemo) {
     ResetBoard(true);
-    SetCaption("Vormaline - Solution");
+    SetCaption(kDemoCaption);
     Button2->SetCaption(kCloseDemo);
     Label34->SetCaption(kModeChoiceText);
     Button1->Hide();
@@ -59,14 +36,20 @@ void TForm1::RestartFinishedDemo() {
   ResetBoard(false);
 }
 
+// Choosing a mode: the chosen box moves to the left edge and the other one, unchecked, to where
+// the second box stands; the message area explains the mode and the status box shows.
+void TForm1::ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help) {
+  RestartFinishedDemo();
+  other->SetChecked(false);
+  chosen->SetLeft(kChosenBoxLeft);
+  other->SetLeft(kSecondModeLeft);
+  Label34->SetCaption(help);
+  Label38->Show();
+}
+
 void TForm1::CheckBox1Click(TObject*) {
   if (!CheckBox1->Checked()) return;
-  RestartFinishedDemo();
-  CheckBox2->SetChecked(false);
-  CheckBox1->SetLeft(kChosenBoxLeft);
-  CheckBox2->SetLeft(kOtherBoxLeft);
-  Label34->SetCaption(kContinuousHelp);
-  Label38->Show();
+  ChooseDemoMode(CheckBox1, CheckBox2, kContinuousHelp);
   Label38->SetCaption(kSpeedCaption);
   Button4->Show();
   Button5->Show();
@@ -77,13 +60,8 @@ void TForm1::CheckBox1Click(TObject*) {
 
 void TForm1::CheckBox2Click(TObject*) {
   if (!CheckBox2->Checked()) return;
-  RestartFinishedDemo();
-  Label34->SetCaption(kStepByStepHelp);
-  CheckBox1->SetChecked(false);
-  CheckBox2->SetLeft(kChosenBoxLeft);
-  CheckBox1->SetLeft(kOtherBoxLeft);
-  Label38->Show();
-  Label38->SetCaption(ProgressText(DemoStep));
+  ChooseDemoMode(CheckBox2, CheckBox1, kStepByStepHelp);
+  Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
   Button4->SetVisible(DemoStep > 0);
   Button5->Show();
   Button6->Hide();
@@ -115,11 +93,13 @@ void TForm1::Button5Click(TObject*) {
 }
 
 // The pause shows only as the standstill: the caption stays the same.
-void TForm1::Button6Click(TObject*) { Paused = !Paused; }
+void TForm1::Button6Click(TObject*) {
+  Paused = !Paused;
+}
 
 void TForm1::DemoCaptionTick() {
-  if (CheckBox1->Checked()) SetCaption(ProgressCaption(DemoStep));
-  if (CheckBox2->Checked()) Label38->SetCaption(ProgressText(DemoStep));
+  if (CheckBox1->Checked()) SetCaption(DemoProgressCaption(DemoStep, kSolutionSteps));
+  if (CheckBox2->Checked()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
 }
 
 void TForm1::SpeedLabelTick() {

@@ -1,14 +1,8 @@
 #include <string>
 
 #include "form/form1.h"
-#include "form/marks.h"
-#include "form/messages.h"
 #include "form/game/clock_text.h"
-#include "form/play_button.h"
-
-namespace {
-constexpr const char* kOneHourNotice = "Vous avez dépassé le temps imparti ; soit une heure";
-}  // namespace
+#include "form/texts.h"
 
 void TForm1::Button1Click(TObject*) {
   const std::string& caption = Button1->Caption();
@@ -42,13 +36,13 @@ void TForm1::ClockTick() {
       // notice was open: then its clock no longer belongs in the caption.
       if (game != GameNumber || Button1->Caption() != kStop) return;
     }
-    SetCaption("Vormaline - [Jeu] - " + CaptionClockText(Minutes, Seconds));
+    SetCaption(GameCaption(CaptionClockText(Minutes, Seconds)));
   }
   ++ClockTicks;
 }
 
 void TForm1::FinishGame() {
-  SetCaption("Vormaline - Classique - scor");
+  SetCaption(kFinishedCaption);
   SetHolesEnabled(false);
 
   int pegs = 0;
@@ -64,16 +58,12 @@ void TForm1::FinishGame() {
 
   const std::string time = VerdictTimeText(Minutes, Seconds);
   if (pegs == 1 && last_peg == CenterHole) {
-    Label34->SetCaption("Bravo!!!\nVous êtes un vrai vormaline\nVotre temps est de " + time);
+    Label34->SetCaption(PerfectVerdict(time));
     StartCelebration();
   } else if (pegs == 1) {
-    Label34->SetCaption(
-        "Bravo!!!\n...Mais pour être un vrai vormaline, il faut terminer avec un pion au "
-        "centre\nVotre temps est de " +
-        time);
+    Label34->SetCaption(OffCentreVerdict(time));
   } else {
-    Label34->SetCaption("Que s'est-il passé ?\nIl vous reste " + std::to_string(pegs) +
-                        " pions au lieu d'un au centre...\nVotre temps est de " + time);
+    Label34->SetCaption(PegsLeftVerdict(pegs, time));
   }
   Button1->SetCaption(kReplay);
 }

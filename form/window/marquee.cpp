@@ -1,4 +1,5 @@
 #include "form/form1.h"
+#include "form/layout.h"
 
 // The two title labels slide apart to the window's edges and back, 15 pixels a
 // tick; the turning points are tested on the position before the move.
@@ -6,7 +7,7 @@ void TForm1::MarqueeTick() {
   const int a = Label35->Left();
   const int b = Label36->Left();
   if (a == 5) MarqueeDir = 1;
-  if (a == 260) MarqueeDir = 0;
+  if (a == kTitleHome) MarqueeDir = 0;
   const int step = MarqueeDir == 1 ? 15 : -15;
   Label35->SetLeft(a + step);
   Label36->SetLeft(b - step);

@@ -16,7 +16,11 @@ void TForm1::Form1OnPaint(TObject*) {
   }
 }
 
-TRect TForm1::SizePanelBox() const { return {202, 390, 277, 415}; }
+// The yellow box spans the size panel from "-" to "+", neither of which ever moves.
+TRect TForm1::SizePanelBox() const {
+  return {Button7->Left(), Button7->Top(), Button8->Left() + Button8->Width(),
+          Button7->Top() + Button7->Height()};
+}
 
 // Shows or hides the size panel's caption, and with it the yellow box painted
 // behind the panel.

@@ -1,3 +1,5 @@
 #include "form/form1.h"
 
-void TForm1::Button3Click(TObject*) { platform_.Exit(0); }
+void TForm1::Button3Click(TObject*) {
+  platform_.Exit(0);
+}

@@ -1,8 +1,8 @@
 #include <initializer_list>
 
 #include "form/form1.h"
-#include "form/texts.h"
 #include "form/layout.h"
+#include "form/texts.h"
 
 using ControlList = std::initializer_list<TControl*>;
 
@@ -10,7 +10,8 @@ void TForm1::ResetBoard(bool full) {
   if (full) {
     SetCaption(kWindowCaption);
     Label34->SetCaption(kRulesText);
-    for (TControl* control : ControlList{Button4, Button5, Button6, Label38, CheckBox1, CheckBox2}) {
+    for (TControl* control :
+         ControlList{Button4, Button5, Button6, Label38, CheckBox1, CheckBox2}) {
       control->Hide();
     }
     // Unchecking runs the boxes' handlers, which act only on a checked box.

@@ -1,6 +1,6 @@
 #include "form/form1.h"
 #include "form/solution.h"
-#include "form/play_button.h"
+#include "form/texts.h"
 
 // Every 250 ms. Each condition is tested just before its duty, on the state the
 // earlier duties of this tick left. A duty may open a box, inside which further

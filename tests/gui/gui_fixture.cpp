@@ -12,6 +12,15 @@ GuiGame::GuiGame() {
   if (!QTest::qWaitForWindowActive(&window)) qWarning("the game's window did not become active");
 }
 
+void GuiGameTest::init() {
+  game = std::make_unique<GuiGame>();
+  if (tick_interval_ms_ > 0) {
+    game->form.Timer1->SetInterval(tick_interval_ms_);
+  } else {
+    game->form.Timer1->SetEnabled(false);
+  }
+}
+
 void GuiGame::Click(const TControl& control) {
   const QPoint middle(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "form/form1.h"
 #include "qtbackend/form_window.h"
@@ -31,6 +33,25 @@ class GuiGame {
   QtPlatform platform;
   TForm1 form{platform};
   FormWindow window{form};
+};
+
+// A Qt Test class whose every test starts with a fresh game in its window. The timer does not
+// tick, so that nothing moves between a test's input and its checks, unless the class asks for
+// ticks at an interval of its own.
+class GuiGameTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  explicit GuiGameTest(int tick_interval_ms = 0) : tick_interval_ms_(tick_interval_ms) {}
+
+  std::unique_ptr<GuiGame> game;
+
+ private slots:
+  void init();
+  void cleanup() { game.reset(); }
+
+ private:
+  int tick_interval_ms_;
 };
 
 inline constexpr QRgb kAqua = 0xFF00FFFF;

@@ -20,17 +20,10 @@ std::string Picture(const TForm1& form) {
 }
 }  // namespace
 
-class GuiInputTest : public QObject {
+class GuiInputTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    // No ticks: nothing moves or blinks between the input and the checks.
-    game->form.Timer1->SetEnabled(false);
-  }
-  void cleanup() { game.reset(); }
-
   void keysPressTheButtonOnce_data();
   void keysPressTheButtonOnce();
   void tabAndSpaceFollowTheFormsFocus();
@@ -44,9 +37,6 @@ class GuiInputTest : public QObject {
   void wideCharacterAcceleratorsPressTheirButton();
   void theHelpCursorIsOnTheTitlesAlone();
   void aPressWhileTheBoardIsLockedPicksNothing();
-
- private:
-  std::unique_ptr<GuiGame> game;
 };
 
 // Qt's own mnemonics, default button and space handling must not act as well:

@@ -7,16 +7,10 @@
 
 #include "gui_fixture.h"
 
-class GuiKeyboardTest : public QObject {
+class GuiKeyboardTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetEnabled(false);
-  }
-  void cleanup() { game.reset(); }
-
   void theFocusShows();
   void theDefaultLookSitsOnTheButtonEnterPresses();
   void theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus();
@@ -35,8 +29,6 @@ class GuiKeyboardTest : public QObject {
     }
     return names;
   }
-
-  std::unique_ptr<GuiGame> game;
 };
 
 // The style draws the default look on a focused button; the check boxes show

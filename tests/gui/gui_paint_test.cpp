@@ -113,16 +113,10 @@ Ink InkOf(GuiGame& game, const TLabel& label) {
 }
 }  // namespace
 
-class GuiPaintTest : public QObject {
+class GuiPaintTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetEnabled(false);
-  }
-  void cleanup() { game.reset(); }
-
   void theWindowOpensMaximised();
   void theStartingWindow_data();
   void theStartingWindow();
@@ -131,9 +125,6 @@ class GuiPaintTest : public QObject {
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
   void labelsPlaceTheirInkAsAligned();
-
- private:
-  std::unique_ptr<GuiGame> game;
 };
 
 // It covers the screen's free area, wider and taller than the designed client

@@ -38,23 +38,17 @@ QString TickAndLook(GuiGame& game) {
 }
 }  // namespace
 
-class GuiTicksTest : public QObject {
+class GuiTicksTest : public GuiGameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    game = std::make_unique<GuiGame>();
-    game->form.Timer1->SetInterval(kFastTicks);
-  }
-  void cleanup() { game.reset(); }
+ public:
+  GuiTicksTest() : GuiGameTest(kFastTicks) {}
 
+ private slots:
   void ticksRunInsideTheOneHourNotice();
   void continuousDemonstrationAtSpeedFiveSolvesTheBoard();
   void wonGameCelebratesUntilReplay();
   void celebrationColoursHoldForASecondThenChange();
-
- private:
-  std::unique_ptr<GuiGame> game;
 };
 
 // The notice opens from inside a tick; the ticks that follow run the whole

@@ -63,6 +63,7 @@ inline constexpr QRgb kNavy = 0xFF000080;
 inline constexpr QRgb kBlue = 0xFF0000FF;
 inline constexpr QRgb kYellow = 0xFFFFFF00;
 inline constexpr QRgb kGreen = 0xFF008000;
+inline constexpr QRgb kRed = 0xFFFF0000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // The message box on screen, or nullptr.

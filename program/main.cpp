@@ -2,8 +2,8 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QTranslator>
-#include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "form/form1.h"
 #include "form/texts.h"
@@ -14,12 +14,14 @@
 #include "qtbackend/qt_platform.h"
 
 int main(int argc, char** argv) {
-  if (const auto problem = MissingDisplay(argc, argv)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
+  // Only the making of the application object opens the window system; Qt's later messages
+  // reach the terminal as usual.
+  std::optional<GuardedApplication> opened;
+  {
+    const DisplayCheck check;
+    opened.emplace(argc, argv);
   }
-
-  GuardedApplication application(argc, argv);
+  GuardedApplication& application = *opened;
   QGuiApplication::setDesktopFileName(VORMALINE_APP_ID);
   // The window quits by itself when it closes (see FormWindow::closeEvent).
   QGuiApplication::setQuitOnLastWindowClosed(false);

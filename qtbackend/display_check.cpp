@@ -1,41 +1,52 @@
 #include "qtbackend/display_check.h"
 
-#include <QtGlobal>
+#include <QString>
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
-bool IsSet(const char* variable) {
+const char* ValueOf(const char* variable) {
   const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
+  return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// The platform plugin Qt will load: the command line's -platform, else
-// QT_QPA_PLATFORM, else the desktop's own (empty).
-std::string PlatformName(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform") return argv[i + 1];
+std::string UnopenedDisplay() {
+  const char* x11 = ValueOf("DISPLAY");
+  const char* wayland = ValueOf("WAYLAND_DISPLAY");
+  if (x11 == nullptr && wayland == nullptr) {
+    return "vormaline : aucun affichage graphique n'est disponible (DISPLAY et WAYLAND_DISPLAY "
+           "ne sont pas définis).";
   }
-  const char* variable = std::getenv("QT_QPA_PLATFORM");
-  return variable != nullptr ? variable : "";
+  std::string tried;
+  if (x11 != nullptr) tried.append("DISPLAY=").append(x11);
+  if (wayland != nullptr) {
+    tried.append(tried.empty() ? "" : ", ").append("WAYLAND_DISPLAY=").append(wayland);
+  }
+  return "vormaline : l'affichage graphique ne peut pas être ouvert (" + tried + ").";
+}
+
+void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", UnopenedDisplay().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (ValueOf("QT_DEBUG_PLUGINS") != nullptr || ValueOf("QT_LOGGING_RULES") != nullptr) {
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
 }
 }  // namespace
 
-std::optional<std::string> MissingDisplay(int argc, char** argv) {
-  const std::string platform = PlatformName(argc, argv);
-  const bool wants_x11 = platform.empty() || platform.find("xcb") != std::string::npos;
-  const bool wants_wayland = platform.empty() || platform.find("wayland") != std::string::npos;
-  if (!wants_x11 && !wants_wayland) return std::nullopt;
-  if (wants_x11 && IsSet("DISPLAY")) return std::nullopt;
-  if (wants_wayland && IsSet("WAYLAND_DISPLAY")) return std::nullopt;
-  return "vormaline : aucun affichage graphique n'est disponible (DISPLAY et WAYLAND_DISPLAY "
-         "ne sont pas définis).";
+DisplayCheck::DisplayCheck() : previous_(qInstallMessageHandler(WhileOpening)) {}
+
+DisplayCheck::~DisplayCheck() {
+  qInstallMessageHandler(previous_);
 }
 #else
-// Windows and macOS always have their window system.
-std::optional<std::string> MissingDisplay(int, char**) {
-  return std::nullopt;
-}
+// Windows and macOS always have their window system; a failure there is Qt's to report.
+DisplayCheck::DisplayCheck() = default;
+DisplayCheck::~DisplayCheck() = default;
 #endif

@@ -10,6 +10,7 @@
 
 #include "qtbackend/button_peer.h"
 #include "qtbackend/check_box_peer.h"
+#include "qtbackend/classic_look.h"
 #include "qtbackend/label_peer.h"
 #include "qtbackend/painter_canvas.h"
 #include "qtbackend/qt_colors.h"
@@ -18,6 +19,12 @@
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   InstallLabelAccessibility();
+  // The window owns its style, so that the style outlives every widget that
+  // draws with it; the peers take the palette from the window as they are made.
+  auto* classic = new ClassicStyle;
+  classic->setParent(this);
+  setStyle(classic);
+  setPalette(ClassicPalette());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowTitle(QString::fromStdString(form.Caption()));
@@ -47,6 +54,7 @@ void FormWindow::CreatePeers() {
   for (const auto& control : form_.Controls()) {
     if (control->Kind() != TControlKind::Label) continue;
     auto* label = new LabelPeer(static_cast<TLabel&>(*control), fonts_, this);
+    label->setStyle(style());
     widgets_.emplace_back(control.get(), label);
   }
   for (const auto& control : form_.Controls()) {
@@ -58,6 +66,8 @@ void FormWindow::CreatePeers() {
     } else {
       continue;
     }
+    // A widget's style reaches none of its children by itself.
+    widget->setStyle(style());
     widgets_.emplace_back(control.get(), widget);
     WatchInput(*widget);
   }
@@ -162,9 +172,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 // Qt's focus sits on the form's active control, or on the window itself when
 // the form has none, so that no other button looks focused; the default look
-// sits on the button that Enter presses. The style draws its focus cue only
-// while the window has had a keyboard focus change, a mark that showing the
-// window clears: kept on, the cue always shows.
+// sits on the button that Enter presses. The window's own style always draws
+// the focus; Qt's other styles draw it only while the window has had a
+// keyboard focus change, a mark that showing the window clears, so the mark is
+// kept on for a Qt built without the "Windows" style.
 void FormWindow::MirrorKeyboard() {
   QWidget* target = this;
   if (const TControl* active = form_.ActiveControl()) {

@@ -26,6 +26,10 @@ constexpr KeyCode kKeyCodes[] = {
 };
 // clang-format on
 
+// What Windows sends for a typed character that has no key code of its own (VK_PACKET); Qt has
+// such keys, é or € on a French keyboard among them, and the character is what the form reads.
+constexpr Word kTypedCharacter = 0xE7;
+
 std::optional<Word> VirtualKeyOf(int qt_key, bool keypad) {
   if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) {
     return static_cast<Word>(0x70 + (qt_key - Qt::Key_F1));
@@ -68,16 +72,18 @@ char32_t CharacterOf(const QKeyEvent& event) {
 
 std::optional<VirtualKeyPress> ToVirtualKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  const auto key = VirtualKeyOf(event.key(), (modifiers & Qt::KeypadModifier) != 0);
+  const char32_t character = CharacterOf(event);
+  auto key = VirtualKeyOf(event.key(), (modifiers & Qt::KeypadModifier) != 0);
+  if (!key && character != 0) key = kTypedCharacter;
   if (!key) return std::nullopt;
 
   VirtualKeyPress press;
   press.key = *key;
+  press.character = character;
   if ((modifiers & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab) {
     press.shift |= ssShift;
   }
   if ((modifiers & Qt::AltModifier) != 0) press.shift |= ssAlt;
   if ((modifiers & Qt::ControlModifier) != 0) press.shift |= ssCtrl;
-  press.character = CharacterOf(event);
   return press;
 }

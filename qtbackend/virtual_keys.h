@@ -13,5 +13,5 @@ struct VirtualKeyPress {
   char32_t character = 0;
 };
 
-// The virtual key of a Qt key press; nothing for a key that has no code.
+// The virtual key of a Qt key press; nothing for a key that has no code and types no character.
 std::optional<VirtualKeyPress> ToVirtualKey(const QKeyEvent& event);

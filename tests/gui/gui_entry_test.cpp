@@ -1,7 +1,8 @@
-// The program's start and end: no display, an escaped exception, and closing
-// the window while a message box is still open.
+// The program's start and end: no display or one that cannot be reached, an escaped exception, and
+// closing the window while a message box is still open.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -14,36 +15,103 @@ class GuiEntryTest : public QObject {
  private slots:
   void withoutADisplayOneLineAndStatusOne_data();
   void withoutADisplayOneLineAndStatusOne();
+  void aPlatformWithoutDisplayStillStarts();
   void anEscapedExceptionEndsTheLoopWithItsText();
   void closingTheWindowEndsTheLoopUnderAnOpenBox();
 };
 
+namespace {
+// Display numbers and names that no server takes: scripts' Xvfb servers count up from the lowest.
+constexpr char kDeadX[] = ":7319";
+constexpr char kDeadRemoteX[] = "127.0.0.1:7319";
+constexpr char kDeadWayland[] = "vormaline-no-such-wayland";
+
+// The program with only the given display variables set, and its arguments. Its runtime folder,
+// where Wayland looks for its server's socket, is a fresh empty one, as a desktop session has.
+void Start(QProcess& program, const QString& x11, const QString& wayland, const QString& platform,
+           const QStringList& arguments, const QTemporaryDir& runtime) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                               "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES"}) {
+    environment.remove(variable);
+  }
+  if (!x11.isEmpty()) environment.insert("DISPLAY", x11);
+  if (!wayland.isEmpty()) environment.insert("WAYLAND_DISPLAY", wayland);
+  if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+  program.setProcessEnvironment(environment);
+  program.start(VORMALINE_PROGRAM, arguments);
+}
+}  // namespace
+
 void GuiEntryTest::withoutADisplayOneLineAndStatusOne_data() {
+  QTest::addColumn<QString>("x11");
+  QTest::addColumn<QString>("wayland");
   QTest::addColumn<QString>("platform");
-  QTest::newRow("the desktop's default") << "";
-  QTest::newRow("xcb") << "xcb";
-  QTest::newRow("wayland") << "wayland";
+  QTest::addColumn<QStringList>("arguments");
+  const QString none;
+  const QStringList no_arguments;
+  // clang-format off
+  QTest::newRow("none set")                     << none << none << none << no_arguments;
+  QTest::newRow("none set, xcb")                << none << none << "xcb" << no_arguments;
+  QTest::newRow("none set, wayland")            << none << none << "wayland" << no_arguments;
+  QTest::newRow("none set, -style fusion")      << none << none << none << QStringList{"-style", "fusion"};
+  QTest::newRow("dead X")                       << kDeadX << none << none << no_arguments;
+  QTest::newRow("dead remote X")                << kDeadRemoteX << none << none << no_arguments;
+  QTest::newRow("dead X, -platform xcb")        << kDeadX << none << none << QStringList{"-platform", "xcb"};
+  QTest::newRow("dead X, --platform xcb")       << kDeadX << none << none << QStringList{"--platform", "xcb"};
+  QTest::newRow("dead X, -style fusion")        << kDeadX << none << none << QStringList{"-style", "fusion"};
+  QTest::newRow("dead X, -style=fusion")        << kDeadX << none << none << QStringList{"-style=fusion"};
+  QTest::newRow("dead X, --style=fusion")       << kDeadX << none << none << QStringList{"--style=fusion"};
+  QTest::newRow("dead X, -display another")     << kDeadX << none << none << QStringList{"-display", ":7320"};
+  QTest::newRow("dead X, --display another")    << kDeadX << none << none << QStringList{"--display", ":7320"};
+  QTest::newRow("none set, -display dead")      << none << none << none << QStringList{"-display", kDeadX};
+  QTest::newRow("dead Wayland")                 << none << kDeadWayland << none << no_arguments;
+  QTest::newRow("dead Wayland, wayland")        << none << kDeadWayland << "wayland" << no_arguments;
+  QTest::newRow("dead Wayland, -platform wayland") << none << kDeadWayland << none << QStringList{"-platform", "wayland"};
+  QTest::newRow("both dead, -style fusion")     << kDeadX << kDeadWayland << none << QStringList{"-style", "fusion"};
+  QTest::newRow("both dead, wayland;xcb")       << kDeadX << kDeadWayland << "wayland;xcb" << no_arguments;
+  // clang-format on
 }
 
+// Qt would abort with status 134 and a page of advice; the player gets one line naming the
+// displays that were set.
 void GuiEntryTest::withoutADisplayOneLineAndStatusOne() {
 #ifdef Q_OS_WIN
   QSKIP("Windows always has its window system: there is no display to miss");
 #endif
+  QFETCH(QString, x11);
+  QFETCH(QString, wayland);
   QFETCH(QString, platform);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("DISPLAY");
-  environment.remove("WAYLAND_DISPLAY");
-  environment.remove("QT_QPA_PLATFORM");
-  if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+  QFETCH(QStringList, arguments);
+  const QTemporaryDir runtime;
   QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(VORMALINE_PROGRAM, {});
+  Start(program, x11, wayland, platform, arguments, runtime);
   QVERIFY(program.waitForFinished(60'000));
 
   const QString said = QString::fromUtf8(program.readAllStandardError()).trimmed();
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 1);
-  QVERIFY2(said.contains("affichage") && !said.contains('\n'), qPrintable(said));
+  QVERIFY2(said.startsWith("vormaline : ") && said.contains("affichage") && !said.contains('\n'),
+           qPrintable(said));
+  for (const QString& display : {x11, wayland}) {
+    if (!display.isEmpty()) QVERIFY2(said.contains(display), qPrintable(said));
+  }
+}
+
+// A platform that needs no display starts even when the display set is dead.
+void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows has no display to be dead, and the program links Windows' platform alone");
+#endif
+  const QTemporaryDir runtime;
+  QProcess program;
+  Start(program, kDeadX, kDeadWayland, QString(), {"-platform", "offscreen"}, runtime);
+  QVERIFY(program.waitForStarted(60'000));
+  QVERIFY2(!program.waitForFinished(2'000),
+           qPrintable(QString::fromUtf8(program.readAllStandardError())));
+  program.kill();
+  QVERIFY(program.waitForFinished(60'000));
 }
 
 void GuiEntryTest::anEscapedExceptionEndsTheLoopWithItsText() {

@@ -35,6 +35,33 @@ QRgb GuiGame::ScreenPixel(int x, int y) const {
   return shown.isNull() ? 0 : shown.pixel(0, 0);
 }
 
+namespace {
+QImage Settled(const QWidget& window, const QRect& area) {
+  const auto grab = [&] {
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  QImage shown = grab();
+  for (int tries = 0; tries < 50; ++tries) {
+    QCoreApplication::processEvents();
+    QImage again = grab();
+    if (again == shown) break;
+    shown = std::move(again);
+  }
+  return shown;
+}
+}  // namespace
+
+QImage GuiGame::Shown(const TControl& control) const {
+  return Settled(window, QRect(control.Left(), control.Top(), control.Width(), control.Height()));
+}
+
+QImage GuiGame::Shown() const {
+  return Settled(window, window.rect());
+}
+
 QMessageBox* OpenBox() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QMessageBox*>(widget);

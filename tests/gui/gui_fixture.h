@@ -26,6 +26,10 @@ class GuiGame {
   // What the window shows, read back from its backing store: repainting only
   // what changed must leave the same picture as painting everything.
   QRgb ScreenPixel(int x, int y) const;
+  // A control's place, or the whole window, as the screen shows it once every
+  // pending repaint has reached it.
+  QImage Shown(const TControl& control) const;
+  QImage Shown() const;
 
   // The widget that mirrors a control.
   QWidget* WidgetOf(const TControl& control) const { return window.WidgetOf(control); }
@@ -59,6 +63,7 @@ inline constexpr QRgb kNavy = 0xFF000080;
 inline constexpr QRgb kBlue = 0xFF0000FF;
 inline constexpr QRgb kYellow = 0xFFFFFF00;
 inline constexpr QRgb kGreen = 0xFF008000;
+inline constexpr QRgb kRed = 0xFFFF0000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // The message box on screen, or nullptr.

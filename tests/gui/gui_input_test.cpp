@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "board_picture.h"
+#include "board_sizes.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -29,6 +33,10 @@ class GuiInputTest : public GuiGameTest {
   void titleLabelsAndF1OpenTheAboutBox();
   void screenReadersReadTheCaptions();
   void punctuationAcceleratorsDriveTheDemonstration();
+  void wideCharacterAcceleratorsPressTheirButton_data();
+  void wideCharacterAcceleratorsPressTheirButton();
+  void theHelpCursorIsOnTheTitlesAlone();
+  void aPressWhileTheBoardIsLockedPicksNothing();
 };
 
 // Qt's own mnemonics, default button and space handling must not act as well:
@@ -229,6 +237,78 @@ void GuiInputTest::punctuationAcceleratorsDriveTheDemonstration() {
   QCOMPARE(form.DemoStep, 2);
   game->Key(Qt::Key_Less, Qt::AltModifier);
   QCOMPARE(form.DemoStep, 1);
+}
+
+void GuiInputTest::wideCharacterAcceleratorsPressTheirButton_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("key");  // Qt names a character key by its code point
+  QTest::addColumn<QString>("typed");
+  // clang-format off
+  QTest::newRow("two bytes, é")       << "&écarter" << int(Qt::Key_Eacute) << "é";
+  QTest::newRow("three bytes, €")     << "-&€"      << 0x20AC  << "€";
+  QTest::newRow("four bytes, 𝄞")      << "&𝄞-"      << 0x1D11E << "𝄞";
+  // clang-format on
+}
+
+// The accelerator after "&" is a whole character, however many bytes it takes.
+void GuiInputTest::wideCharacterAcceleratorsPressTheirButton() {
+  QFETCH(QString, caption);
+  QFETCH(int, key);
+  QFETCH(QString, typed);
+  TForm1& form = game->form;
+  form.Button7->SetCaption(caption.toStdString());  // "-": one shrink step
+
+  QTest::sendKeyEvent(QTest::Click, game->window.windowHandle(), Qt::Key(key), typed,
+                      Qt::NoModifier);
+
+  QCOMPARE(form.CellPitch, kBoardSizes[1].pitch);
+}
+
+// Over every control shown at the start and in both demonstration modes.
+void GuiInputTest::theHelpCursorIsOnTheTitlesAlone() {
+  TForm1& form = game->form;
+  const std::set<const TControl*> titles = {form.Label35, form.Label36, form.Label37};
+  QWindow& window = *game->window.windowHandle();
+  const auto cursor_at = [&](QPoint point) {
+    QTest::mouseMove(&window, point);
+    return window.cursor().shape();
+  };
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] { form.Button2Click(form.Button2); },
+      [&] { form.CheckBox1->SetChecked(true); },
+      [&] { form.CheckBox2->SetChecked(true); },
+  };
+  for (const auto& step : steps) {
+    step();
+    for (const auto& control : form.Controls()) {
+      if (!control->Visible()) continue;
+      const QPoint middle(control->Left() + control->Width() / 2,
+                          control->Top() + control->Height() / 2);
+      const Qt::CursorShape expected =
+          titles.contains(control.get()) ? Qt::WhatsThisCursor : Qt::ArrowCursor;
+      QVERIFY2(cursor_at(middle) == expected, control->Name().c_str());
+    }
+    QCOMPARE(cursor_at(QPoint(10, 300)), Qt::ArrowCursor);  // the window's background
+  }
+}
+
+// The cells are locked until a game starts; a button held down across the start is no click.
+void GuiInputTest::aPressWhileTheBoardIsLockedPicksNothing() {
+  TForm1& form = game->form;
+  const TLabel& cell = *form.Label19;
+  const QPoint middle(cell.Left() + cell.Width() / 2, cell.Top() + cell.Height() / 2);
+  QWindow& window = *game->window.windowHandle();
+  QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, middle);
+  game->Key(Qt::Key_J, Qt::AltModifier);
+  QCOMPARE(form.Button1->Caption(), "&Stop!");
+  QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, middle);
+
+  QCOMPARE(form.FirstPick, -1);
+  QTRY_COMPARE(game->ScreenPixel(cell.Left() + 2, cell.Top() + 2), kGreen);  // not picked red
+  game->Click(cell);  // and the next click picks
+  QCOMPARE(form.FirstPick, 18);
+  QTRY_COMPARE(game->ScreenPixel(cell.Left() + 2, cell.Top() + 2), kRed);
 }
 
 QTEST_MAIN(GuiInputTest)

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "focus_outline.h"
 #include "gui_fixture.h"
 
 class GuiKeyboardTest : public GuiGameTest {
@@ -18,7 +19,9 @@ class GuiKeyboardTest : public GuiGameTest {
   void aBoxTakesTheKeysAndGivesThemBack();
 
  private:
-  QImage Look(const TControl& control) const { return game->WidgetOf(control)->grab().toImage(); }
+  // As the screen shows it: a widget's own grab() paints it afresh, and would
+  // show a cue that the screen never got.
+  QImage Look(const TControl& control) const { return game->Shown(control); }
   // The buttons drawn as the default, by name.
   QStringList DefaultLooks() const {
     QStringList names;
@@ -31,21 +34,23 @@ class GuiKeyboardTest : public GuiGameTest {
   }
 };
 
-// The style draws the default look on a focused button; the check boxes show
-// the focus cue alone.
+// Tab onto a button and Shift+Tab back onto a check box: each time the screen
+// shows an outline of at least 3:1 around the control or its text.
 void GuiKeyboardTest::theFocusShows() {
   TForm1& form = game->form;
   const QImage solution = Look(*form.Button2);
   game->Key(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
-  QVERIFY2(Look(*form.Button2) != solution, "the focused button looks unfocused");
+  const QString on_button = MissingFocusOutline(solution, Look(*form.Button2));
+  QVERIFY2(on_button.isEmpty(), qPrintable("Tab onto S&olution: " + on_button));
 
   game->Key(Qt::Key_Return);  // the demonstration opens
   const QImage continuous = Look(*form.CheckBox1);
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.CheckBox1));
-  QVERIFY2(Look(*form.CheckBox1) != continuous, "no focus cue on the check box");
+  const QString on_check_box = MissingFocusOutline(continuous, Look(*form.CheckBox1));
+  QVERIFY2(on_check_box.isEmpty(), qPrintable("Shift+Tab onto the check box: " + on_check_box));
 }
 
 void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {

@@ -71,11 +71,13 @@ QString Difference(const QImage& shown, const QImage& expected) {
   return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
-// Where a label's ink lies: its first and last column, and the number of text
-// lines, bands of rows with ink between rows without.
+// Where a label's ink lies: its first and last column and row, and the number
+// of text lines, bands of rows with ink between rows without.
 struct Ink {
   int first_column = -1;
   int last_column = -1;
+  int first_row = -1;
+  int last_row = -1;
   int lines = 0;
 };
 
@@ -100,6 +102,10 @@ Ink InkOf(GuiGame& game, const TLabel& label) {
       if (ink.first_column < 0 || x < ink.first_column) ink.first_column = x;
       ink.last_column = std::max(ink.last_column, x);
     }
+    if (row_inked) {
+      if (ink.first_row < 0) ink.first_row = y;
+      ink.last_row = y;
+    }
     if (row_inked && !previous_row_inked) ++ink.lines;
     previous_row_inked = row_inked;
   }
@@ -111,6 +117,7 @@ class GuiPaintTest : public GuiGameTest {
   Q_OBJECT
 
  private slots:
+  void theWindowOpensMaximised();
   void theStartingWindow_data();
   void theStartingWindow();
   void sizeStepsLeaveNoStaleFrame();
@@ -119,6 +126,16 @@ class GuiPaintTest : public GuiGameTest {
   void labelsLookAsIfDrawnDirectly();
   void labelsPlaceTheirInkAsAligned();
 };
+
+// It covers the screen's free area, wider and taller than the designed client
+// area, with the form's colour out to its far corner.
+void GuiPaintTest::theWindowOpensMaximised() {
+  const QRect free = game->window.screen()->availableGeometry();
+  QVERIFY(free.width() > game->form.ClientWidth() && free.height() > game->form.ClientHeight());
+  QTRY_COMPARE(game->window.frameGeometry(), free);
+  const QSize inside = game->window.size();
+  QCOMPARE(Hex(game->ScreenPixel(inside.width() - 1, inside.height() - 1)), Hex(kAqua));
+}
 
 void GuiPaintTest::theStartingWindow_data() {
   QTest::addColumn<int>("x");
@@ -269,45 +286,61 @@ void GuiPaintTest::labelsLookAsIfDrawnDirectly() {
   }
 }
 
-// Each alignment on the real widgets, read from the ink. The titles' words fill
-// their 50 pixels, so those labels are widened first to let the alignment show.
+// Each alignment on the real widgets, read from the ink. Across: as aligned.
+// Down: a centred line in the middle of its box, any other text at the top.
+// The titles' words fill their 50 by 13 pixels, so those labels are enlarged
+// first to let the alignment show.
 void GuiPaintTest::labelsPlaceTheirInkAsAligned() {
   TForm1& form = game->form;
-  enum class Placed { Left, Right, Centred };
+  enum class Placed { Left, Right, Centred, Top, Middle };
   struct Case {
     const char* name;
     TLabel* label;
-    int widened_to;  // 0: as designed
-    Placed placed;
+    int width, height;  // 0: as designed
+    Placed across;
+    Placed down;
   };
+  form.Label38->SetVisible(true);  // shown by the demonstration
   const std::vector<Case> cases = {
-      {"title Label35, left aligned", form.Label35, 150, Placed::Left},
-      {"title Label36, right aligned", form.Label36, 150, Placed::Right},
-      {"title Label37, centred", form.Label37, 0, Placed::Centred},
-      {"peg cell Label1, centred", form.Label1, 0, Placed::Centred},
-      {"empty cell Label17, centred", form.Label17, 0, Placed::Centred},
+      {"title Label35, left aligned", form.Label35, 150, 60, Placed::Left, Placed::Top},
+      {"title Label36, right aligned", form.Label36, 150, 60, Placed::Right, Placed::Top},
+      {"title Label37, centred", form.Label37, 0, 60, Placed::Centred, Placed::Middle},
+      {"Vitesse in its yellow box", form.Label38, 0, 0, Placed::Left, Placed::Top},
+      {"peg cell Label1, centred", form.Label1, 0, 0, Placed::Centred, Placed::Middle},
   };
   for (const Case& test : cases) {
-    if (test.widened_to > 0) test.label->SetWidth(test.widened_to);
+    TLabel& label = *test.label;
+    label.SetBounds(label.Left(), label.Top(), test.width > 0 ? test.width : label.Width(),
+                    test.height > 0 ? test.height : label.Height());
     const Ink ink = InkOf(*game, *test.label);
     const int left_margin = ink.first_column;
     const int right_margin = test.label->Width() - 1 - ink.last_column;
-    const QString where = QString("%1: ink from column %2 to %3 of %4")
+    const int top_margin = ink.first_row;
+    const int bottom_margin = test.label->Height() - 1 - ink.last_row;
+    const QString where = QString("%1: ink from (%2, %3) to (%4, %5) of %6 by %7")
                               .arg(test.name)
                               .arg(ink.first_column)
+                              .arg(ink.first_row)
                               .arg(ink.last_column)
-                              .arg(test.label->Width());
+                              .arg(ink.last_row)
+                              .arg(test.label->Width())
+                              .arg(test.label->Height());
     QVERIFY2(ink.last_column >= 0, qPrintable(where));
-    switch (test.placed) {
+    switch (test.across) {
       case Placed::Left:
         QVERIFY2(left_margin <= 2 && right_margin > left_margin + 10, qPrintable(where));
         break;
       case Placed::Right:
         QVERIFY2(right_margin <= 2 && left_margin > right_margin + 10, qPrintable(where));
         break;
-      case Placed::Centred:
+      default:
         QVERIFY2(std::abs(left_margin - right_margin) <= 2, qPrintable(where));
         break;
+    }
+    if (test.down == Placed::Top) {
+      QVERIFY2(top_margin <= 3 && bottom_margin > top_margin + 10, qPrintable(where));
+    } else {
+      QVERIFY2(std::abs(top_margin - bottom_margin) <= 3, qPrintable(where));
     }
   }
 

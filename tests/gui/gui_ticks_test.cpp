@@ -19,6 +19,23 @@ std::string Picture(const TForm1& form) {
 std::string Picture(std::string_view picture) {
   return std::string(1, '\n').append(picture);
 }
+
+// Starts a game and plays the stored solution with the mouse.
+void PlayTheSolution(GuiGame& game) {
+  game.Click(*game.form.Button1);
+  for (const std::int8_t hole : SolutionScript) game.Click(*game.form.Holes[hole]);
+}
+
+// One tick of the game's timer, then each cell's colour as the screen shows it.
+QString TickAndLook(GuiGame& game) {
+  game.form.Timer1->Tick();
+  QCoreApplication::processEvents();
+  QString colours;
+  for (const TLabel* cell : game.form.Holes) {
+    colours += QString::number(game.ScreenPixel(cell->Left() + 1, cell->Top() + 1), 16) + ' ';
+  }
+  return colours;
+}
 }  // namespace
 
 class GuiTicksTest : public GuiGameTest {
@@ -31,6 +48,7 @@ class GuiTicksTest : public GuiGameTest {
   void ticksRunInsideTheOneHourNotice();
   void continuousDemonstrationAtSpeedFiveSolvesTheBoard();
   void wonGameCelebratesUntilReplay();
+  void celebrationColoursHoldForASecondThenChange();
 };
 
 // The notice opens from inside a tick; the ticks that follow run the whole
@@ -92,8 +110,7 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   const int top = form.BoardTop;
   QCOMPARE(pitch, 28);
 
-  game->Click(*form.Button1);
-  for (const std::int8_t hole : SolutionScript) game->Click(*form.Holes[hole]);
+  PlayTheSolution(*game);
   QCOMPARE(Picture(form), Picture(kWonPicture));
   game->Click(*form.Button1);
   QVERIFY2(form.Label34->Caption().starts_with("Bravo!!!\nVous êtes un vrai vormaline"),
@@ -112,6 +129,32 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   QCOMPARE(Picture(form), Picture(kStartPicture));
   QVERIFY(form.Button7->Visible() && form.Button8->Visible() && form.Label39->Visible());
   QTRY_COMPARE_WITH_TIMEOUT(game->ScreenPixel(240, 392), kYellow, kPatience);
+}
+
+// The platform's generator, seeded with the calendar second on every tick, draws
+// the same colours again within that second and others in the next.
+void GuiTicksTest::celebrationColoursHoldForASecondThenChange() {
+  TForm1& form = game->form;
+  form.Timer1->SetInterval(kPatience);  // ticks come from the test alone
+  PlayTheSolution(*game);
+  game->Click(*form.Button1);
+  QVERIFY(form.Celebrating);
+
+  // Two ticks within one second; should a second end between them, they are tried again.
+  std::int64_t second = 0;
+  QString first;
+  QString again;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    second = game->platform.CalendarSeconds();
+    first = TickAndLook(*game);
+    again = TickAndLook(*game);
+    if (game->platform.CalendarSeconds() == second) break;
+  }
+  QCOMPARE(again, first);
+
+  QTRY_VERIFY_WITH_TIMEOUT(game->platform.CalendarSeconds() != second, 3'000);  // a stopped clock
+  const QString next = TickAndLook(*game);
+  QVERIFY2(next != again, qPrintable(next));
 }
 
 QTEST_MAIN(GuiTicksTest)

@@ -24,6 +24,10 @@ start_wine_prefix() {
     echo "$wine_log" >&2
     exit 1
   fi
+  # The prefix's own fonts folder starts empty. Qt's offscreen platform, which the GUI tests use,
+  # reads its fonts from there alone: it gets those fontconfig gives the Linux build.
+  ln -s /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation2/*.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/" || exit 1
   cat >"$1/fonts.reg" <<'EOF'
 REGEDIT4
 

@@ -101,6 +101,9 @@ void GuiEntryTest::withoutADisplayOneLineAndStatusOne() {
 
 // A platform that needs no display starts even when the display set is dead.
 void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows has no display to be dead, and the program links Windows' platform alone");
+#endif
   const QTemporaryDir runtime;
   QProcess program;
   Start(program, kDeadX, kDeadWayland, QString(), {"-platform", "offscreen"}, runtime);

@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "form/texts.h"
 #include "gui_fixture.h"
 #include "qtbackend/label_peer.h"
 #include "qtbackend/qt_colors.h"
@@ -111,6 +115,25 @@ Ink InkOf(GuiGame& game, const TLabel& label) {
   }
   return ink;
 }
+
+// The first and last columns where a caption leaves ink on screen: those that
+// differ from the control with no caption. {-1, -1} when it leaves none.
+std::pair<int, int> CaptionColumns(GuiGame& game, TControl& control, const std::string& caption) {
+  control.SetCaption("");
+  const QImage bare = game.Shown(control);
+  control.SetCaption(caption);
+  const QImage shown = game.Shown(control);
+  std::pair<int, int> columns{-1, -1};
+  for (int x = 0; x < shown.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y) {
+      if (shown.pixel(x, y) == bare.pixel(x, y)) continue;
+      if (columns.first < 0) columns.first = x;
+      columns.second = x;
+      break;
+    }
+  }
+  return columns;
+}
 }  // namespace
 
 class GuiPaintTest : public GuiGameTest {
@@ -125,6 +148,7 @@ class GuiPaintTest : public GuiGameTest {
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
   void labelsPlaceTheirInkAsAligned();
+  void narrowCaptionsDrawTheirLastCharacter();
 };
 
 // It covers the screen's free area, wider and taller than the designed client
@@ -350,6 +374,47 @@ void GuiPaintTest::labelsPlaceTheirInkAsAligned() {
   const int lines = InkOf(*game, *form.Label34).lines;
   QVERIFY2(lines > hard_lines,
            qPrintable(QString("%1 lines for %2 line breaks").arg(lines).arg(hard_lines - 1)));
+}
+
+// The captions that barely fit their controls, in the window's font as the
+// desktop has it. A face wider than the designed one clips the titles
+// ("Vormalir"): the ink then runs into the edge where the caption overflows. A
+// face that draws nothing for a glyph drops the "!" of "Stop!": the caption
+// then spans no more columns than without its last character.
+void GuiPaintTest::narrowCaptionsDrawTheirLastCharacter() {
+  TForm1& form = game->form;
+  struct Case {
+    TControl* control;
+    std::string caption;
+    TAlignment alignment;  // a button's caption is centred
+  };
+  const std::vector<Case> cases = {
+      {form.Label35, kTitleLeftHalf, TAlignment::taLeftJustify},
+      {form.Label36, kTitleRightHalf, TAlignment::taRightJustify},
+      {form.Label39, kSizePanelCaption, TAlignment::taCenter},
+      {form.Button1, kStop, TAlignment::taCenter},
+      {form.Button2, kOpenDemo, TAlignment::taCenter},
+      {form.Button3, kQuit, TAlignment::taCenter},
+  };
+  for (const Case& test : cases) {
+    std::string shorter = test.caption;
+    shorter.pop_back();
+    const auto [shorter_first, shorter_last] = CaptionColumns(*game, *test.control, shorter);
+    const auto [first, last] = CaptionColumns(*game, *test.control, test.caption);
+    const QString where =
+        QString("\"%1\" inks columns %2 to %3 of %4, without its last character %5 to %6")
+            .arg(QString::fromStdString(test.caption))
+            .arg(first)
+            .arg(last)
+            .arg(test.control->Width())
+            .arg(shorter_first)
+            .arg(shorter_last);
+    QVERIFY2(shorter_last >= 0 && last - first > shorter_last - shorter_first, qPrintable(where));
+    if (test.alignment != TAlignment::taLeftJustify) QVERIFY2(first > 0, qPrintable(where));
+    if (test.alignment != TAlignment::taRightJustify) {
+      QVERIFY2(last < test.control->Width() - 1, qPrintable(where));
+    }
+  }
 }
 
 QTEST_MAIN(GuiPaintTest)

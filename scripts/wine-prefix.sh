@@ -19,7 +19,9 @@ start_wine_prefix() {
   # it copies every Start-menu entry into the Linux desktop's menus, outside the prefix.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   # The new prefix notes that it has no 32-bit Wine; only a failure is worth showing.
-  if ! wine_log=$(DISPLAY='' wineboot --init 2>&1); then
+  # wineboot returns while the new prefix's set-up may still run: a program started meanwhile
+  # (regedit, below, once in a loaded CI run) can fail to start, so wait for the server to end.
+  if ! wine_log=$(DISPLAY='' wineboot --init 2>&1) || ! wineserver -w; then
     echo "$0: Wine could not start a prefix in $WINEPREFIX. Its log:" >&2
     echo "$wine_log" >&2
     exit 1

@@ -62,6 +62,28 @@ QImage GuiGame::Shown() const {
   return Settled(window, window.rect());
 }
 
+QString Hex(QRgb colour) {
+  return QString::number(colour, 16);
+}
+
+QString Difference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) return "the sizes differ";
+  int count = 0;
+  QString first;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+      if (count++ == 0) {
+        first = QString("(%1, %2) is %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Hex(shown.pixel(x, y)), Hex(expected.pixel(x, y)));
+      }
+    }
+  }
+  return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
+}
+
 QMessageBox* OpenBox() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QMessageBox*>(widget);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -65,6 +66,13 @@ inline constexpr QRgb kYellow = 0xFFFFFF00;
 inline constexpr QRgb kGreen = 0xFF008000;
 inline constexpr QRgb kRed = 0xFFFF0000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A colour as hex digits, so that a failed comparison prints it readably.
+QString Hex(QRgb colour);
+
+// Empty when both pictures are the same, else how many pixels differ and the
+// first that does.
+QString Difference(const QImage& shown, const QImage& expected);
 
 // The message box on screen, or nullptr.
 QMessageBox* OpenBox();

@@ -27,24 +27,6 @@ void OpenContinuousDemonstration(TForm1& form) {
   form.CheckBox1->Click();
 }
 
-QString Difference(const QImage& shown, const QImage& expected) {
-  if (shown.size() != expected.size()) return "the sizes differ";
-  int count = 0;
-  QString first;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
-      if (count++ == 0) {
-        first = QString("(%1, %2) is %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 0, 16)
-                    .arg(expected.pixel(x, y), 0, 16);
-      }
-    }
-  }
-  return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
-}
 }  // namespace
 
 class GuiLookTest : public QObject {

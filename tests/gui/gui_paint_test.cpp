@@ -17,10 +17,6 @@
 #include "qtbackend/qt_colors.h"
 
 namespace {
-QString Hex(QRgb colour) {
-  return QString::number(colour, 16);
-}
-
 // Points on the middle of each side of a frame's border.
 std::array<QPoint, 4> BorderPoints(const TRect& frame) {
   const int middle_x = (frame.Left + frame.Right) / 2;
@@ -54,25 +50,6 @@ QImage DirectlyDrawn(const TLabel& label, const QWidget& widget, QImage under) {
     painter.drawText(area, flags, caption);
   }
   return under;
-}
-
-// Empty when both pictures are the same, else where they first differ.
-QString Difference(const QImage& shown, const QImage& expected) {
-  if (shown.size() != expected.size()) return "the sizes differ";
-  int count = 0;
-  QString first;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
-      if (count++ == 0) {
-        first = QString("(%1, %2) is %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(Hex(shown.pixel(x, y)), Hex(expected.pixel(x, y)));
-      }
-    }
-  }
-  return count == 0 ? QString() : QString("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
 // Where a label's ink lies: its first and last column and row, and the number

@@ -12,8 +12,9 @@ const QString kScalableSans = QStringLiteral("Microsoft Sans Serif");
 }  // namespace
 
 FontCache::FontCache() {
-  QFont::insertSubstitutions(
-      kBitmapSans, {kScalableSans, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  // FontOf asks for the TrueType twin first; these stand in where it is missing too.
+  QFont::insertSubstitutions(kBitmapSans,
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 const QFont& FontCache::FontOf(const TFont& font) {

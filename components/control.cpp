@@ -4,7 +4,7 @@
 #include "components/form.h"
 
 TControl::TControl(TForm& owner, TControlKind kind, std::string name)
-    : owner_(owner), kind_(kind), name_(std::move(name)) {}
+    : owner_(owner), kind_(kind), name_(std::move(name)), tab_stop_(kind != TControlKind::Label) {}
 
 void TControl::SetCaption(std::string caption) {
   Update(caption_, std::move(caption), TProperty::Caption);
@@ -34,6 +34,14 @@ void TControl::UpdateAvailability(bool& flag, bool value, TProperty property) {
   flag = value;
   owner_.ControlAvailabilityChanged(*this);
   Notify(property);
+}
+
+void TControl::SetTabStop(bool tab_stop) {
+  UpdateAvailability(tab_stop_, tab_stop, TProperty::TabStop);
+}
+
+void TControl::SetAccessibleName(std::string name) {
+  Update(accessible_name_, std::move(name), TProperty::AccessibleName);
 }
 
 void TControl::SetColor(TColor color) {

@@ -56,9 +56,15 @@ class TControl : public TObject {
   const TFont& Font() const { return font_; }
   void SetFont(TFont font);
 
-  // Buttons and check boxes take the keyboard focus, in tab order.
-  bool TabStop() const { return kind_ != TControlKind::Label; }
+  // Buttons and check boxes take the keyboard focus, in tab order; a label only once it is
+  // made a tab stop. A control that stops being one hands the focus on as a hidden one does.
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool tab_stop);
   int TabOrder = -1;
+
+  // What a screen reader calls the control; empty for its caption without the accelerator mark.
+  const std::string& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(std::string name);
 
   // The accelerator letter of the caption, lower case, or 0.
   char32_t Accelerator() const;
@@ -92,6 +98,8 @@ class TControl : public TObject {
   int height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool tab_stop_;
+  std::string accessible_name_;
   TColor color_ = clBtnFace;
   TFont font_;
   ComponentPeer* peer_ = nullptr;

@@ -18,6 +18,8 @@ enum class TProperty {
   Cursor,
   Focus,  // the form's active control, or the button that Enter presses
   Interval,
+  TabStop,
+  AccessibleName,
 };
 
 class ComponentPeer {

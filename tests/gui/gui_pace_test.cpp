@@ -14,7 +14,6 @@
 #include "gui_fixture.h"
 
 #ifdef Q_OS_WIN
-#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif

@@ -11,7 +11,7 @@
 program=${VORMALINE:-build/vormaline}
 window_manager=${VORMALINE_WM:-}
 [ -f "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
-scripts/install-deps $(cat scripts/check-keyboard-deps.txt)
+scripts/install-deps real-window
 
 workdir=$(mktemp -d)
 pid="" xvfb_pid="" wm_pid=""

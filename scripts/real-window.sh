@@ -52,8 +52,9 @@ fail() {
 }
 
 need_tools() {
-  local missing="" tool
-  for tool in Xvfb xdotool xwininfo xprop import compare identify python3 "$@"; do
+  local missing="" tool wine=""
+  case "$program" in *.exe) wine=wine ;; esac
+  for tool in Xvfb xdotool xwininfo xprop import compare identify python3 $wine "$@"; do
     command -v "$tool" >/dev/null || missing="$missing $tool"
   done
   [ -z "$missing" ] && return

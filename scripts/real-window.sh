@@ -4,8 +4,9 @@
 # program, the window manager and Xvfb, runs what at_exit added, shows the program's output when
 # the script failed, and removes $workdir.
 #   need_tools [COMMAND...]   Xvfb, xdotool and the other commands below, and these: when one is
-#                             missing, installs the group real-window of scripts/deps.txt, or
-#                             under CTest (VORMALINE_SKIP_MISSING=1) ends the script as skipped
+#                             missing, installs the group real-window of scripts/deps.txt (the
+#                             script installs its other groups itself), or under CTest
+#                             (VORMALINE_SKIP_MISSING=1) ends the script as skipped, status 77
 #   start_display [SCREEN]    Xvfb (default screen 1024x768x24), then the window manager
 #                             VORMALINE_WM if any (default none: the window and its boxes must
 #                             take the keyboard by themselves, and no one places the window)
@@ -51,18 +52,24 @@ fail() {
   exit 1
 }
 
-need_tools() {
-  local missing="" tool wine=""
+missing_tools() {
+  local tool wine=""
   case "$program" in *.exe) wine=wine ;; esac
   for tool in Xvfb xdotool xwininfo xprop import compare identify python3 $wine "$@"; do
-    command -v "$tool" >/dev/null || missing="$missing $tool"
+    command -v "$tool" >/dev/null || printf ' %s' "$tool"
   done
+}
+need_tools() {
+  local missing
+  missing=$(missing_tools "$@")
   [ -z "$missing" ] && return
   if [ -n "${VORMALINE_SKIP_MISSING:-}" ]; then
     echo "skipped: no$missing here (scripts/install-deps real-window)"
     exit 77
   fi
   scripts/install-deps real-window
+  missing=$(missing_tools "$@")
+  [ -z "$missing" ] || fail "no$missing here"
 }
 
 # --- The display ---------------------------------------------------------
@@ -126,6 +133,9 @@ start_program() {
 
 # --- The window's places and titles --------------------------------------
 
+# By control name: "left top width height", and the caption; by "row column": the cell's name;
+# by the name texts.h gives it: a title.
+# shellcheck disable=SC2034
 declare -A places=() captions=() holes=() titles=()
 
 read_places() {
@@ -135,7 +145,7 @@ read_places() {
     cmake --build "$(dirname "$program")" --target window_places >/dev/null
   fi
   [ -f "$tool" ] || { echo "no $tool: build the target window_places" >&2; exit 2; }
-  local line name rest
+  local line name rest left top width height caption
   while IFS= read -r line; do
     line=${line%$'\r'}
     name=${line%% *} rest=${line#* }
@@ -238,7 +248,7 @@ close_window() { scripts/close-window "$1"; }
 
 # --- Screenshots ---------------------------------------------------------
 
-# A part of the window into $shots: name, width, height, left, top.
+# A part of the window into the caller's folder $shots: name, width, height, left, top.
 shot() {
   window_place
   import -window root -crop "$2x$3+$((X + $4))+$((Y + $5))" +repage "$shots/$1.png"

@@ -4,7 +4,8 @@
 #include <string>
 
 // Every text the player reads, in French. A caption's & marks its accelerator letter; a text
-// with a blank to fill is a function of what fills it.
+// with a blank to fill is a function of what fills it. The cells' marks, which the rules read
+// back as state, are in marks.h.
 
 // The window's caption, which tells the mode.
 inline constexpr const char* kWindowCaption = "Vormaline - Classique";
@@ -21,12 +22,6 @@ inline std::string StepOf(std::int32_t step, std::int32_t steps) {
 inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
   return "Vormaline - Solution - Coup : " + StepOf(step, steps);
 }
-
-// The hole cells: a cell's caption is its mark.
-inline constexpr const char* kPeg = "|";
-inline constexpr const char* kEmpty = "'";
-// The first picked peg in the off phase of its blink.
-inline constexpr const char* kBlinkOff = "";
 
 // The title below the board, whose three parts open the about box.
 inline constexpr const char* kTitleLeftHalf = "Vormaline";

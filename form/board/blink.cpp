@@ -1,5 +1,5 @@
 #include "form/form1.h"
-#include "form/texts.h"
+#include "form/marks.h"
 
 // The first picked peg blinks until the second pick: red and purple, its mark on and off.
 void TForm1::BlinkTick() {

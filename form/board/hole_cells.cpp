@@ -1,5 +1,5 @@
 #include "form/form1.h"
-#include "form/texts.h"
+#include "form/marks.h"
 
 void TForm1::Label1Click(TObject*) {
   PickHole(0);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "form/form1.h"
+#include "form/marks.h"
 #include "form/texts.h"
 
 void TForm1::PickHole(int index) {

@@ -2,6 +2,7 @@
 
 #include "form/form1.h"
 #include "form/game/clock_text.h"
+#include "form/marks.h"
 #include "form/texts.h"
 
 void TForm1::Button1Click(TObject*) {

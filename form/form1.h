@@ -80,6 +80,13 @@ class TForm1 : public TForm {
   // The navy square painted behind the cells, 6 pixels around them.
   TRect BoardFrame() const;
 
+  // What a hole holds, read from its mark as the rules read it: the first pick, in either phase
+  // of its blink, holds a peg.
+  bool HoldsPeg(int hole) const;
+  bool IsEmpty(int hole) const;
+  // A first pick blinks while it waits for the second.
+  bool FirstPickWaiting() const;
+
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
   // The cells by hole index, the geometry and the picks.
@@ -91,6 +98,7 @@ class TForm1 : public TForm {
   std::int32_t SecondPick = -1;
 
  private:
+  bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
   void HoleReset();
   std::int32_t ColumnOf(int hole) const;
@@ -102,6 +110,8 @@ class TForm1 : public TForm {
  public:
   // The timed game and its celebration (form/game/).
   void Button1Click(TObject* Sender);
+  // The play button's caption is the game's mode: "&Stop!" while a game is under way.
+  bool GameUnderWay() const;
   void ClockTick();
   void FinishGame();
   void StartCelebration();
@@ -130,6 +140,14 @@ class TForm1 : public TForm {
   void Button4Click(TObject* Sender);
   void Button5Click(TObject* Sender);
   void Button6Click(TObject* Sender);
+  // The solution button's caption tells whether the demonstration is open; its check boxes tell
+  // the mode chosen, until the box is unchecked.
+  bool DemonstrationOpen() const;
+  bool ContinuousDemo() const;
+  bool StepByStepDemo() const;
+  // Whether "<<" and ">>" (rather than "--" and "++") are on Button4 and Button5: they change
+  // together, with the mode chosen last, and stay when its box is unchecked.
+  bool StepByStepButtons() const;
   void DemoCaptionTick();
   void SpeedLabelTick();
   void DemoAdvanceTick();

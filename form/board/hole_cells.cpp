@@ -101,6 +101,14 @@ void TForm1::Label33Click(TObject*) {
   PickHole(32);
 }
 
+bool TForm1::HoldsPeg(int hole) const {
+  return Holes[hole]->Caption() == kPeg || (hole == FirstPick && PickBlinkedOff());
+}
+
+bool TForm1::IsEmpty(int hole) const {
+  return Holes[hole]->Caption() == kEmpty;
+}
+
 void TForm1::SetHolesEnabled(bool enabled) {
   for (TLabel* hole : Holes) hole->SetEnabled(enabled);
 }

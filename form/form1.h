@@ -38,7 +38,7 @@ class TForm1 : public TForm {
   TTimer* Timer1;        // the 250 ms tick behind everything that moves
 
   // The board (form/board/): the cells' clicks and the move rules, the blink of the first
-  // pick, and the sizes of "-" and "+" (F2, F3).
+  // pick, and the size panel's "-" and "+" (F2, F3).
   void Label1Click(TObject* Sender);
   void Label2Click(TObject* Sender);
   void Label3Click(TObject* Sender);
@@ -106,6 +106,8 @@ class TForm1 : public TForm {
   bool BoardParked() const;
   void ResizeAroundCentre(int growth);
   void DeriveGeometry(const TRect& old_frame);
+  TRect SizePanelBox() const;
+  void SetSizePanelCaptionVisible(bool visible);
 
  public:
   // The timed game and its celebration (form/game/).
@@ -177,9 +179,6 @@ class TForm1 : public TForm {
   std::uint8_t MarqueeDir = 0;
 
  private:
-  TRect SizePanelBox() const;
-  void SetSizePanelCaptionVisible(bool visible);
-
   // The window's description (form1_description.cpp).
   void CreateFromDescription();
 

@@ -8,28 +8,16 @@
 // The window's captions that carry a game's clock or a demonstration's step are printed without
 // them, as the start of every such caption; "title Form1" is the start that all its captions share.
 
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench_platform.h"
 #include "form/form1.h"
 #include "form/layout.h"
 #include "form/texts.h"
 
 namespace {
-
-// The form is only built and read, never run: nothing here is called.
-class IdlePlatform : public Platform {
- public:
-  void MessageBox(std::string_view, std::string_view) override {}
-  std::int64_t CalendarSeconds() override { return 0; }
-  void SeedRandom(std::uint32_t) override {}
-  int Random() override { return 0; }
-  void Exit(int status) override { std::exit(status); }
-};
 
 std::string OneLine(const std::string& text) {
   std::string line;
@@ -62,7 +50,8 @@ std::string CommonStart(const std::vector<std::string>& texts) {
 }  // namespace
 
 int main() {
-  IdlePlatform platform;
+  // The form is only built and read, never run.
+  BenchPlatform platform;
   const TForm1 form(platform);
   std::printf("Form1 0 0 %d %d %s\n", form.ClientWidth(), form.ClientHeight(),
               form.Caption().c_str());

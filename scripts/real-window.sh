@@ -125,9 +125,10 @@ start_program() {
   [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2; exit 2; }
   local command=("$@")
   case "$program" in *.exe) command+=(wine) ;; esac
-  # Wine hands QT_* on to a Windows program as WINEQT_*. env execs the command: $pid is its own.
-  env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM "${command[@]}" "$program" \
-    >"$workdir/program.log" 2>&1 &
+  # Neither the platform the caller's Qt uses nor its Wayland desktop: the X display. Wine hands
+  # QT_* on to a Windows program as WINEQT_*. env execs the command: $pid is its own.
+  env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE \
+    "${command[@]}" "$program" >"$workdir/program.log" 2>&1 &
   pid=$!
 }
 

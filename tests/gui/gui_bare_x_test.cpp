@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "board_picture.h"

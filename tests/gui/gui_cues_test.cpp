@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QTest>
-#include <functional>
-#include <vector>
 
 #include "gui_fixture.h"
 

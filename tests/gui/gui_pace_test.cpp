@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <cstdint>
 #include <ctime>
 #include <vector>
 
@@ -131,7 +132,7 @@ void GuiPaceTest::theClockCountsRealSecondsAndTheTitlesStepEveryQuarter() {
   QVERIFY2(title_times[2] >= 1'500 && title_times[2] < 3'500, qPrintable(times));
   QVERIFY2(title_times[2] - title_times[0] >= 1'500, qPrintable(times));
 
-  // Two seconds of the marquee: eight steps of 15 pixels, sideways, one a tick.
+  // Over those two seconds and more the titles took about ten steps of 15 pixels, one a tick.
   const std::vector<MoveLog::Move> moves = left_title.Moves();
   const qint64 span = moves.empty() ? 0 : moves.back().at_ms - moves.front().at_ms;
   const QString steps = Steps(moves);

@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "form_fixture.h"
+#include "keystrokes.h"
 
 namespace {
 std::string NameOf(const TControl* control) {
@@ -203,35 +204,9 @@ TEST_F(KeyboardTest, TheLetterFollowsTheCaption) {
 }
 
 namespace {
-// A key as the player types it: the key code and the character it types.
-struct Stroke {
-  Word key;
-  char32_t character;
-  TShiftState shift = 0;
-};
-const Stroke kTab{VK_TAB, 0};
-const Stroke kSpace{VK_SPACE, U' '};
-const Stroke kF2{VK_F2, 0};
-// A letter or punctuation key: the code of a punctuation mark depends on the
-// keyboard, and the form goes by the character.
-Stroke Typed(char32_t character) {
-  const bool letter = character >= U'a' && character <= U'z';
-  return {letter ? static_cast<Word>(character - U'a' + 'A') : Word{0xBF}, character};
-}
-std::vector<Stroke> Times(int count, Stroke stroke) {
-  return std::vector<Stroke>(static_cast<std::size_t>(count), stroke);
-}
-std::vector<Stroke> Then(std::vector<Stroke> first, const std::vector<Stroke>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-void Type(TForm1& form, const std::vector<Stroke>& strokes) {
-  for (const Stroke& stroke : strokes) form.KeyDown(stroke.key, stroke.shift, stroke.character);
-}
 std::function<void(TForm1&)> Keys(std::vector<Stroke> strokes) {
   return [strokes](TForm1& form) { Type(form, strokes); };
 }
-const Stroke kBacktab{VK_TAB, 0, ssShift};
 // From the start: the demonstration opened, its button keeping the focus, and
 // a mode chosen, the focus left on the mode's check box.
 const std::vector<Stroke> kContinuous = {Typed(U'o'), kBacktab, kBacktab, kSpace};
@@ -262,6 +237,13 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      "Button3",
      U's',
      [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
+    {"TheGameStopsOnTheBoard",
+     {Typed(U'j'), kTab},
+     "Label17",
+     Keys({kEnter}),
+     "Button2",
+     U'o',
+     [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
     {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Keys(Times(5, kSpace)), "Button8", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
     {"GrowingReachesFullSizeRoundToTheStart", Then({kF2}, Times(4, kTab)), "Button8",

@@ -16,7 +16,8 @@
 // under their text, and disabled ones are embossed. The laid-out text is kept
 // as an image for each size the label has lately had, so that the marquee's
 // moves and the celebration's colours and size pulse only blit it; the images
-// go when what they show changes.
+// go when what they show changes. A label that is a tab stop takes the keyboard
+// focus from the form alone, never from a click, and shows it with a ring.
 class LabelPeer : public QWidget, public ComponentPeer {
  public:
   LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent);
@@ -29,9 +30,11 @@ class LabelPeer : public QWidget, public ComponentPeer {
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void DrawCaption(QPainter& painter) const;
+  void DrawFocusRing(QPainter& painter) const;
   struct TextImage {
     QSize size;
     qreal ratio;

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "components/random15.h"
 #include "form/form1.h"
 #include "form/solution.h"
-#include "components/random15.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -46,7 +46,7 @@ class BenchPlatform : public Platform {
   Random15 random;
 };
 
-constexpr int kPropertyKinds = static_cast<int>(TProperty::Interval) + 1;
+constexpr int kPropertyKinds = static_cast<int>(TProperty::AccessibleName) + 1;
 
 struct Demands {
   std::array<long, kPropertyKinds> changes{};
@@ -134,8 +134,8 @@ void AttachPeers(TForm1& form, CountingPeer& peer) {
 }
 
 int Report() {
-  std::printf("%-12s %10s %8s %8s %8s %8s %9s %12s\n", "state", "ns/tick", "caption", "bounds",
-              "colour", "visible", "repaints", "pixels/tick");
+  std::printf("%-12s %10s %8s %8s %8s %8s %8s %9s %12s\n", "state", "ns/tick", "caption", "bounds",
+              "colour", "visible", "names", "repaints", "pixels/tick");
   for (const State& state : kStates) {
     const int ticks = state.ticks;
     BenchPlatform platform;
@@ -159,9 +159,10 @@ int Report() {
     const auto per_tick = [&](TProperty property) {
       return static_cast<double>(demands.changes[static_cast<int>(property)]) / ticks;
     };
-    std::printf("%-12s %10.0f %8.2f %8.2f %8.2f %8.2f %9.2f %12.0f\n", state.name, ns / ticks,
+    std::printf("%-12s %10.0f %8.2f %8.2f %8.2f %8.2f %8.2f %9.2f %12.0f\n", state.name, ns / ticks,
                 per_tick(TProperty::Caption), per_tick(TProperty::Bounds),
                 per_tick(TProperty::Color), per_tick(TProperty::Visible),
+                per_tick(TProperty::AccessibleName),
                 static_cast<double>(demands.invalidations) / ticks,
                 static_cast<double>(demands.invalidated_pixels) / ticks);
   }

@@ -1,5 +1,3 @@
-#include <string_view>
-
 #include "form/form1.h"
 #include "form/texts.h"
 
@@ -7,12 +5,11 @@
 // picked peg in both phases of its blink, and the blink itself never renames it. A click changes
 // a few holes at most, and only their names are written anew.
 void TForm1::NameHoles() {
-  constexpr std::string_view empty = kEmpty;
   for (int hole = 0; hole < HoleCount; ++hole) {
     const char* contents = kPegName;
-    if (hole == FirstPick && SecondPick == -1) {
+    if (hole == FirstPick && FirstPickWaiting()) {
       contents = kPickedName;
-    } else if (Holes[hole]->Caption() == empty) {
+    } else if (IsEmpty(hole)) {
       contents = kEmptyName;
     }
     if (contents == named_contents_[hole]) continue;

@@ -1,6 +1,12 @@
-// The message boxes as the player reads them: their tables in line.
+// The message boxes as the player reads them: their tables in line, and the texts that Qt
+// itself gives them in French.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "qtbackend/qt_french.h"
 
 namespace {
 // One line of a box's text that holds tabs, as drawn: where the ink of each of its
@@ -112,6 +119,8 @@ class GuiBoxTest : public GuiGameTest {
  private slots:
   void columnsLineUp_data();
   void columnsLineUp();
+  void qtsOwnTextsAreFrench_data();
+  void qtsOwnTextsAreFrench();
 };
 
 void GuiBoxTest::columnsLineUp_data() {
@@ -170,6 +179,39 @@ void GuiBoxTest::columnsLineUp() {
                               .arg(table)));
     }
   }
+}
+
+void GuiBoxTest::qtsOwnTextsAreFrench_data() {
+  QTest::addColumn<QString>("qt_translations");
+  QTest::addColumn<bool>("built_in");
+  QTest::newRow("Qt's own folder, or the built-in copy")
+      << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << false;
+  QTest::newRow("a folder without them: the built-in copy") << "/nowhere" << true;
+}
+
+// What Qt names and labels itself: a screen reader's name for pressing the box's button, and
+// the cancel button of Qt's own boxes.
+void GuiBoxTest::qtsOwnTextsAreFrench() {
+  QFETCH(QString, qt_translations);
+  QFETCH(bool, built_in);
+  const QtFrench french(qt_translations);
+  QVERIFY2(!french.Source().isEmpty(), "no French texts for Qt");
+  if (built_in) QVERIFY2(french.Source().startsWith(":/"), qPrintable(french.Source()));
+
+  QString press;
+  InsideBox inside([&](QMessageBox& box) {
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(box.button(QMessageBox::Ok));
+    if (button == nullptr || button->actionInterface() == nullptr) return false;
+    press =
+        button->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction());
+    return true;
+  });
+  game->Key(Qt::Key_F1);
+  QVERIFY(inside.Satisfied());
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  QCOMPARE(press, "Appuyer");
+  QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Annuler");
 }
 
 QTEST_MAIN(GuiBoxTest)

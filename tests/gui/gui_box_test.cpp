@@ -66,7 +66,9 @@ std::vector<Row> TableRows(const QLabel& label) {
   const QImage shown = ShownOf(label);
   const qreal scale = shown.devicePixelRatio();
   const auto* document = label.findChild<QTextDocument*>();
-  if (document == nullptr) return {{label.text(), {}, 0, "the label has no text document"}};
+  if (document == nullptr) {
+    return {{label.text(), {}, 0, "no text document: the tabs stop where the style puts them"}};
+  }
   // The label centres its text from top to bottom.
   const QRect inside = label.contentsRect();
   const qreal top = inside.top() + std::max(0.0, (inside.height() - document->size().height()) / 2);

@@ -27,6 +27,16 @@ inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
   return "Vormaline - Solution - Coup : " + StepOf(step, steps);
 }
 
+// A hole as a screen reader names it: its column, a to g from the left, its row, 1 to 7 from
+// the top, and what it holds, as in "d4, vide".
+inline constexpr const char* kPegName = "pion";
+inline constexpr const char* kEmptyName = "vide";
+inline constexpr const char* kPickedName = "pion choisi";  // the waiting first pick
+inline std::string HoleName(int column, int row, const char* contents) {
+  std::string name{static_cast<char>('a' + column), static_cast<char>('1' + row), ',', ' '};
+  return name += contents;
+}
+
 // The title below the board, whose three parts open the about box.
 inline constexpr const char* kTitleLeftHalf = "Vormaline";
 inline constexpr const char* kTitleRightHalf = "Classique";
@@ -123,4 +133,5 @@ inline constexpr const char* kAboutHelp =
     "\nDéplacement : \nHorizontal ou vertical de 2 cases\nCliquer sur origine puis destination\n"
     "\tOrigine\tIntermdiaire\tDestination\nClick\t| (vert)\t| (vert)\t' (blanc\n"
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
-    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1";
+    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
+    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";

@@ -12,8 +12,13 @@ void TForm1::Button1Click(TObject*) {
   if (!GameUnderWay()) {
     ResetBoard(true);
     Button1->SetCaption(kStop);
-    Button2->Hide();
     SetHolesEnabled(true);
+    StartKeyboardCursor();
+    // The focus on the solution button, which hides now, goes to the board, where the game is
+    // played, rather than on to "&Quitter", the next control, which Enter would then press in
+    // place of "&Stop!".
+    if (ActiveControl() == Button2) SetActiveControl(Holes[Cursor]);
+    Button2->Hide();
     Seconds = -1;
     Minutes = 0;
     Celebrating = false;
@@ -47,6 +52,7 @@ void TForm1::ClockTick() {
 void TForm1::FinishGame() {
   SetCaption(kFinishedCaption);
   SetHolesEnabled(false);
+  StopKeyboardCursor();
 
   int pegs = 0;
   int last_peg = -1;

@@ -1,8 +1,8 @@
 // The cost of one 250 ms tick of the game itself, without a toolkit: the form is
 // brought into a state, then ticked. Under callgrind only the ticks are counted
 // (run with --instr-atstart=no); without it the program prints the wall time per
-// tick and what the ticks ask of a backend: property changes by kind and the
-// window area they invalidate.
+// tick and what the ticks ask of a backend: property changes by kind (a hole's
+// name for screen readers among them) and the window area they invalidate.
 //
 //   tick_cost STATE [TICKS]   STATE: rest, pick, demo5, celebration
 //   tick_cost --report        every state, as a table
@@ -46,7 +46,7 @@ class BenchPlatform : public Platform {
   Random15 random;
 };
 
-constexpr int kPropertyKinds = static_cast<int>(TProperty::Interval) + 1;
+constexpr int kPropertyKinds = static_cast<int>(TProperty::AccessibleName) + 1;
 
 struct Demands {
   std::array<long, kPropertyKinds> changes{};
@@ -134,8 +134,8 @@ void AttachPeers(TForm1& form, CountingPeer& peer) {
 }
 
 int Report() {
-  std::printf("%-12s %10s %8s %8s %8s %8s %9s %12s\n", "state", "ns/tick", "caption", "bounds",
-              "colour", "visible", "repaints", "pixels/tick");
+  std::printf("%-12s %10s %8s %8s %8s %8s %8s %9s %12s\n", "state", "ns/tick", "caption", "bounds",
+              "colour", "visible", "names", "repaints", "pixels/tick");
   for (const State& state : kStates) {
     const int ticks = state.ticks;
     BenchPlatform platform;
@@ -159,9 +159,10 @@ int Report() {
     const auto per_tick = [&](TProperty property) {
       return static_cast<double>(demands.changes[static_cast<int>(property)]) / ticks;
     };
-    std::printf("%-12s %10.0f %8.2f %8.2f %8.2f %8.2f %9.2f %12.0f\n", state.name, ns / ticks,
+    std::printf("%-12s %10.0f %8.2f %8.2f %8.2f %8.2f %8.2f %9.2f %12.0f\n", state.name, ns / ticks,
                 per_tick(TProperty::Caption), per_tick(TProperty::Bounds),
                 per_tick(TProperty::Color), per_tick(TProperty::Visible),
+                per_tick(TProperty::AccessibleName),
                 static_cast<double>(demands.invalidations) / ticks,
                 static_cast<double>(demands.invalidated_pixels) / ticks);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/label.h"
+#include "qtbackend/control_mirror.h"
 #include "qtbackend/font_cache.h"
 
 // A label drawn by hand: its caption's "&" underlines the next letter whether
@@ -17,12 +18,13 @@
 // as an image for each size the label has lately had, so that the marquee's
 // moves and the celebration's colours and size pulse only blit it; the images
 // go when what they show changes.
-class LabelPeer : public QWidget, public ComponentPeer {
+class LabelPeer : public QWidget, public ControlPeer {
  public:
   LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent);
   ~LabelPeer() override;
 
   void Changed(TProperty property) override;
+  TControl& Control() const override { return label_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,3 @@ class LabelPeer : public QWidget, public ComponentPeer {
 
 // The QPainter::drawText flags a label's caption is laid out with.
 int LabelTextFlags(const TLabel& label);
-
-// Screen readers see hand-drawn labels as static text with their caption.
-void InstallLabelAccessibility();

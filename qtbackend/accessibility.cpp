@@ -1,6 +1,7 @@
 #include "qtbackend/accessibility.h"
 
 #include <QAccessibleActionInterface>
+#include <QAccessibleObject>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
@@ -98,11 +99,65 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& action_name) 
   return {accelerator};
 }
 
+namespace {
+// Orca 43 says nothing of a changed name from Qt 6.4, which hands it the object where Orca
+// looks for the new name; it does speak a notification as it shows, wherever the focus is.
+class Announcement : public QObject {
+ public:
+  explicit Announcement(QObject* window) : QObject(window) {}
+  QString text;
+};
+
+class AnnouncementAccessible : public QAccessibleObject {
+ public:
+  explicit AnnouncementAccessible(Announcement* announcement) : QAccessibleObject(announcement) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? static_cast<Announcement*>(object())->text : QString();
+  }
+  QWindow* window() const override {
+    return static_cast<QWidget*>(object()->parent())->windowHandle();
+  }
+};
+}  // namespace
+
 WindowAccessible::WindowAccessible(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window) {}
+    : QAccessibleWidget(window, QAccessible::Window), announcer_(new Announcement(window)) {}
 
 QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
+}
+
+QAccessibleInterface* WindowAccessible::Announcer() const {
+  return QAccessible::queryAccessibleInterface(announcer_);
+}
+
+int WindowAccessible::childCount() const {
+  return QAccessibleWidget::childCount() + 1;
+}
+
+QAccessibleInterface* WindowAccessible::child(int index) const {
+  if (index == QAccessibleWidget::childCount()) return Announcer();
+  return QAccessibleWidget::child(index);
+}
+
+int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == Announcer()) return QAccessibleWidget::childCount();
+  return QAccessibleWidget::indexOfChild(child);
+}
+
+void WindowAccessible::Announce(const QString& text) {
+  static_cast<Announcement*>(announcer_)->text = text;
+  QAccessibleEvent event(Announcer(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
 }
 
 namespace {
@@ -110,6 +165,9 @@ namespace {
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
+  if (auto* announcement = dynamic_cast<Announcement*>(object)) {
+    return new AnnouncementAccessible(announcement);
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   auto* peer = dynamic_cast<ControlPeer*>(object);
   if (widget == nullptr || peer == nullptr) return nullptr;
@@ -146,6 +204,11 @@ void SendNameChanged(QWidget& widget) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&widget, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
+  if (!widget.hasFocus() || widget.isWindow()) return;
+  auto* window =
+      dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(widget.window()));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
+  if (window != nullptr && reader != nullptr) window->Announce(reader->text(QAccessible::Name));
 }
 
 // Orca announces a notification as it shows, and ignores a changed name away from the focus.

@@ -29,12 +29,24 @@ class ControlAccessible : public QAccessibleWidget {
   TControl& control_;
 };
 
-// The window is a frame named by its caption.
+// The window is a frame named by its caption. Its last child says aloud what a screen reader
+// would not otherwise hear.
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window);
 
   QRect rect() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+  // Has a screen reader say the text as a notification appearing.
+  void Announce(const QString& text);
+
+ private:
+  QAccessibleInterface* Announcer() const;
+
+  QObject* announcer_;
 };
 
 // Makes the window and its peers known to Qt's accessibility, once per process.
@@ -46,7 +58,9 @@ void InstallAccessibility();
 QRect ScreenReaderRect(const QWidget& widget);
 
 // Events for a screen reader, sent only while one listens, so that a tick costs nothing more
-// without one.
+// without one. A label's name that changes under the focus, a hole's as it is picked or
+// filled, is also said aloud. (A button's new caption is not: it comes with the verdict,
+// which it would interrupt.)
 void SendNameChanged(QWidget& widget);
 // A live label's new caption, as a notification appearing.
 void SendAnnouncement(QWidget& widget);

@@ -62,7 +62,13 @@ QString GuiAccessibilityTest::Who(const QObject* object) const {
   for (const auto& control : game->form.Controls()) {
     if (game->WidgetOf(*control) == object) return QString::fromStdString(control->Name());
   }
-  return object == nullptr ? "(gone)" : object->metaObject()->className();
+  if (object == nullptr) return "(gone)";
+  QAccessibleInterface* reader =
+      QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+  if (reader != nullptr && reader->role() == QAccessible::Notification) {
+    return "announcer(" + reader->text(QAccessible::Name) + ")";
+  }
+  return object->metaObject()->className();
 }
 
 QStringList GuiAccessibilityTest::Heard(std::initializer_list<QAccessible::Event> kinds) const {
@@ -176,22 +182,34 @@ void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
 
 void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   TForm1& form = game->form;
+  TLabel& cursor = *form.Holes[18];
   form.Button1Click(form.Button1);
-  form.Holes[18]->SetAccessibleName("f4, pion");
-  form.Holes[18]->Click();
-  form.Holes[18]->SetAccessibleName("f4, pion choisi");
+  cursor.SetTabStop(true);
+  form.SetActiveControl(&cursor);
+  cursor.SetAccessibleName("f4, pion");
+  cursor.Click();
+  QTestAccessibility::clearEvents();
+  cursor.SetAccessibleName("f4, pion choisi");
+  const QStringList picked = {"Label19 NameChanged", "announcer(f4, pion choisi) ObjectShow"};
+  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}), picked);
+
   QTestAccessibility::clearEvents();
   QStringList blink;
   for (int tick = 0; tick < 4; ++tick) {
     Tick();
-    blink << QString::fromStdString(form.Holes[18]->Caption());
+    blink << QString::fromStdString(cursor.Caption());
   }
   QCOMPARE(blink, (QStringList{"", "|", "", "|"}));
-  QCOMPARE(Heard({QAccessible::NameChanged}).filter("Label19"), QStringList{});
+  // Only the clock, shown from the first tick.
+  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}),
+           QStringList{"Form1 NameChanged"});
 
-  form.Holes[18]->SetAccessibleName("f4, vide");
-  QCOMPARE(Heard({QAccessible::NameChanged}).filter("Label19"), QStringList{"Label19 NameChanged"});
-  QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
+  // Away from the focus a hole's new name is kept in the tree, not said.
+  QTestAccessibility::clearEvents();
+  form.Holes[20]->SetAccessibleName("a3, pion");
+  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}),
+           QStringList{"Label21 NameChanged"});
+  QCOMPARE(Reader(*form.Holes[20])->text(QAccessible::Name), "a3, pion");
 }
 
 void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {

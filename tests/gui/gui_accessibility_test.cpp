@@ -1,10 +1,7 @@
 // What a screen reader finds in the window and hears from it: names, roles, states and
 // actions of the controls, the events sent as the game goes and those never sent, and where
 // the tree puts the holes. Run once at Qt's own scale and once at QT_SCALE_FACTOR=2.
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest/qtestaccessible.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -15,6 +12,7 @@
 
 #include "board_sizes.h"
 #include "gui_fixture.h"
+#include "screen_reader_listens.h"
 
 class GuiAccessibilityTest : public GuiGameTest {
   Q_OBJECT
@@ -47,12 +45,8 @@ class GuiAccessibilityTest : public GuiGameTest {
   void Tick() { game->form.Timer1OnTimer(game->form.Timer1); }
 };
 
-// Qt's accessibility listens only while a screen reader does; the offscreen platform has
-// none, so the test plays its part, as Qt's own accessibility tests do.
 void GuiAccessibilityTest::initTestCase() {
-  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-  QVERIFY(platform != nullptr);
-  platform->setActive(true);
+  QVERIFY(MakeQtAccessibilityListen());
   QTestAccessibility::initialize();
 }
 

@@ -49,7 +49,7 @@ TButton* TForm::EnterButton() const {
 
 void TForm::ControlAvailabilityChanged(const TControl& control) {
   if (&control == active_control_ && !CanFocus(control)) {
-    SetActiveControl(nullptr);
+    SetActiveControl(FocusAfter(control));
   } else if (control.Kind() == TControlKind::Button) {
     Notify(TProperty::Focus);  // the button that Enter presses may have come or gone
   }
@@ -97,16 +97,34 @@ bool TForm::CanFocus(const TControl& control) const {
   return control.TabStop() && control.Visible() && control.Enabled();
 }
 
-// The controls that can take the focus, in tab order; equal tab orders keep
-// the order the controls were added in.
-std::vector<TControl*> TForm::FocusOrder() const {
-  std::vector<TControl*> order;
-  for (const auto& control : controls_) {
-    if (CanFocus(*control)) order.push_back(control.get());
-  }
-  std::stable_sort(order.begin(), order.end(),
+// Every control in tab order; equal tab orders keep the order the controls
+// were added in.
+std::vector<TControl*> TForm::TabSequence() const {
+  std::vector<TControl*> sequence;
+  for (const auto& control : controls_) sequence.push_back(control.get());
+  std::stable_sort(sequence.begin(), sequence.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return sequence;
+}
+
+// The controls that can take the focus, in tab order.
+std::vector<TControl*> TForm::FocusOrder() const {
+  std::vector<TControl*> order = TabSequence();
+  std::erase_if(order, [this](const TControl* control) { return !CanFocus(*control); });
   return order;
+}
+
+// The first control after `leaving` in tab order, round to the start, that can
+// take the focus; nullptr when none can.
+TControl* TForm::FocusAfter(const TControl& leaving) const {
+  const std::vector<TControl*> sequence = TabSequence();
+  const auto leaving_at = std::find(sequence.begin(), sequence.end(), &leaving);
+  const auto at = static_cast<std::size_t>(leaving_at - sequence.begin());
+  for (std::size_t step = 1; step < sequence.size(); ++step) {
+    TControl* next = sequence[(at + step) % sequence.size()];
+    if (CanFocus(*next)) return next;
+  }
+  return nullptr;
 }
 
 void TForm::FocusNext(bool backwards) {

@@ -17,6 +17,12 @@ inline constexpr Word VK_TAB = 0x09;
 inline constexpr Word VK_RETURN = 0x0D;
 inline constexpr Word VK_ESCAPE = 0x1B;
 inline constexpr Word VK_SPACE = 0x20;
+inline constexpr Word VK_END = 0x23;
+inline constexpr Word VK_HOME = 0x24;
+inline constexpr Word VK_LEFT = 0x25;
+inline constexpr Word VK_UP = 0x26;
+inline constexpr Word VK_RIGHT = 0x27;
+inline constexpr Word VK_DOWN = 0x28;
 inline constexpr Word VK_F1 = 0x70;
 inline constexpr Word VK_F2 = 0x71;
 inline constexpr Word VK_F3 = 0x72;
@@ -66,9 +72,10 @@ class TForm : public TObject {
   TTimer* AddTimer();
 
   // The control with the keyboard focus, or nullptr while the window itself
-  // holds it. A control that is hidden or disabled never keeps the focus: it
-  // passes to the window, not to another control, so that a stray Enter or
-  // space cannot press a button the player never chose.
+  // holds it. A control that is hidden, disabled or no longer a tab stop never
+  // keeps the focus: it passes to the next control in tab order that can take
+  // it, so that the keyboard is never left with nowhere to go; the window holds
+  // it only when no control can.
   TControl* ActiveControl() const { return active_control_; }
   void SetActiveControl(TControl* control);
   // Gives the focus to the first control in tab order that can take it.
@@ -78,7 +85,7 @@ class TForm : public TObject {
   // button, else the default button while it can be pressed, else none.
   TButton* EnterButton() const;
 
-  // A control was shown, hidden, enabled or disabled.
+  // A control was shown, hidden, enabled or disabled, or became or stopped being a tab stop.
   void ControlAvailabilityChanged(const TControl& control);
 
   // A key from the keyboard: Key is the virtual key code, character what the
@@ -96,7 +103,9 @@ class TForm : public TObject {
  private:
   void Notify(TProperty property);
   bool CanFocus(const TControl& control) const;
+  std::vector<TControl*> TabSequence() const;
   std::vector<TControl*> FocusOrder() const;
+  TControl* FocusAfter(const TControl& leaving) const;
   void FocusNext(bool backwards);
   TButton* DefaultButton() const;
   TControl* ControlWithAccelerator(char32_t letter) const;

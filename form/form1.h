@@ -77,6 +77,11 @@ class TForm1 : public TForm {
   void BlinkTick();
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
+  // The keyboard's cursor on the board, a tab stop during a game only, and the holes' names.
+  void StartKeyboardCursor();
+  void StopKeyboardCursor();
+  void MoveKeyboardCursor(Word key);
+  void NameHoles();
   // The navy square painted behind the cells, 6 pixels around them.
   TRect BoardFrame() const;
 
@@ -89,8 +94,13 @@ class TForm1 : public TForm {
   std::int32_t BoardTop = CentredTop(kFullPitch);
   std::int32_t FirstPick = -1;
   std::int32_t SecondPick = -1;
+  // The hole under the keyboard's cursor; the centre at every game's start.
+  std::int32_t Cursor = CenterHole;
 
  private:
+  void ShowMoveError();
+  void PlaceCursor(int hole);
+  int HoleAt(int row, int column) const;
   void SetHolesEnabled(bool enabled);
   void HoleReset();
   std::int32_t ColumnOf(int hole) const;

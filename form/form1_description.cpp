@@ -39,6 +39,10 @@ struct CellRow {
   Handler on_click;
 };
 
+// The board's one tab stop comes right after the play button: it shares the first check box's
+// tab order, and the cells are added before the check boxes.
+constexpr int kBoardTabOrder = 1;
+
 const CellRow kCells[TForm1::HoleCount] = {
     {&TForm1::Label1, &TForm1::Label1Click},   {&TForm1::Label2, &TForm1::Label2Click},
     {&TForm1::Label3, &TForm1::Label3Click},   {&TForm1::Label4, &TForm1::Label4Click},
@@ -166,6 +170,7 @@ void TForm1::CreateFromDescription() {
                       kFullPitch - kCellGap);
       cell->SetCaption(kPeg);
       ApplyLook(*cell, kHole);
+      cell->TabOrder = kBoardTabOrder;
       cell->OnClick = [this, handler = cell_row.on_click](TObject* sender) {
         (this->*handler)(sender);
       };

@@ -28,6 +28,16 @@ inline constexpr const char* kEmpty = "'";
 // The first picked peg in the off phase of its blink.
 inline constexpr const char* kBlinkOff = "";
 
+// A hole as a screen reader names it: its column, a to g from the left, its row, 1 to 7 from
+// the top, and what it holds, as in "d4, vide".
+inline constexpr const char* kPegName = "pion";
+inline constexpr const char* kEmptyName = "vide";
+inline constexpr const char* kPickedName = "pion choisi";  // the waiting first pick
+inline std::string HoleName(int column, int row, const char* contents) {
+  std::string name{static_cast<char>('a' + column), static_cast<char>('1' + row), ',', ' '};
+  return name += contents;
+}
+
 // The title below the board, whose three parts open the about box.
 inline constexpr const char* kTitleLeftHalf = "Vormaline";
 inline constexpr const char* kTitleRightHalf = "Classique";

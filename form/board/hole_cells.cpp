@@ -115,6 +115,7 @@ void TForm1::HoleReset() {
   Holes[CenterHole]->SetCaption(kEmpty);
   FirstPick = -1;
   SecondPick = -1;
+  NameHoles();
 }
 
 // Rows and columns are never stored: they follow from where a cell stands.

@@ -11,6 +11,7 @@ void TForm1::PickHole(int index) {
     SecondPick = index;
   }
   TryMove();
+  NameHoles();
 }
 
 // Judges the pick just recorded. Every path that shows the error message puts
@@ -22,7 +23,7 @@ void TForm1::TryMove() {
     // An empty hole cannot start a move, not even as the second click's origin.
     FirstPick = -1;
     SecondPick = -1;
-    platform_.MessageBox(kMoveErrorText, kMessageTitle);
+    ShowMoveError();
     return;
   }
   if (SecondPick == -1) {
@@ -41,7 +42,7 @@ void TForm1::TryMove() {
     origin->SetColor(clGreen);
     FirstPick = -1;
     SecondPick = -1;
-    platform_.MessageBox(kMoveErrorText, kMessageTitle);
+    ShowMoveError();
   };
 
   const bool straight_jump_of_two =
@@ -71,4 +72,10 @@ void TForm1::TryMove() {
   destination->SetColor(clGreen);
   FirstPick = -1;
   SecondPick = -1;
+}
+
+// The board is at rest when the box opens, and its names say so while the box waits.
+void TForm1::ShowMoveError() {
+  NameHoles();
+  platform_.MessageBox(kMoveErrorText, kMessageTitle);
 }

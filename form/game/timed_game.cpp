@@ -11,6 +11,7 @@ void TForm1::Button1Click(TObject*) {
     Button1->SetCaption(kStop);
     Button2->Hide();
     SetHolesEnabled(true);
+    StartKeyboardCursor();
     Seconds = -1;
     Minutes = 0;
     Celebrating = false;
@@ -44,6 +45,7 @@ void TForm1::ClockTick() {
 void TForm1::FinishGame() {
   SetCaption(kFinishedCaption);
   SetHolesEnabled(false);
+  StopKeyboardCursor();
 
   int pegs = 0;
   int last_peg = -1;

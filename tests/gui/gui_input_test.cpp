@@ -99,12 +99,13 @@ void GuiInputTest::tabAndSpaceFollowTheFormsFocus() {
   QVERIFY(form.CheckBox2->Checked());
   QVERIFY(qobject_cast<QCheckBox*>(game->WidgetOf(*form.CheckBox2))->isChecked());
 
-  // Closing the demonstration hides the focused box: no other control may
-  // look focused while the form has none that can take the keys.
+  // Closing the demonstration hides the focused box: the focus moves on to
+  // "S&olution", the next shown control, on the screen as in the form.
   game->Key(Qt::Key_F, Qt::AltModifier);
   QCOMPARE(form.Button2->Caption(), "S&olution");
   QVERIFY(!form.CheckBox2->Visible());
-  QCOMPARE(QApplication::focusWidget(), &game->window);
+  QCOMPARE(form.ActiveControl(), form.Button2);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
 }
 
 void GuiInputTest::mouseClicksFocusAndPressOnce() {

@@ -14,7 +14,7 @@ class GuiKeyboardTest : public GuiGameTest {
  private slots:
   void theFocusShows();
   void theDefaultLookSitsOnTheButtonEnterPresses();
-  void theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus();
+  void theFocusMovesOnWhenItsControlHides();
   void aBoxTakesTheKeysAndGivesThemBack_data();
   void aBoxTakesTheKeysAndGivesThemBack();
 
@@ -62,7 +62,8 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   QCOMPARE(DefaultLooks(), QStringList{"Button3"});
   const QImage plain = Look(*form.Button1);
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
-  game->Key(Qt::Key_J);  // the focused "S&olution" hides as the game starts
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  game->Key(Qt::Key_J);
   QCOMPARE(DefaultLooks(), QStringList{"Button1"});
   game->Key(Qt::Key_S);
   QCOMPARE(form.Button1->Caption(), "Re&jouer");
@@ -73,7 +74,6 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   // hides the play button, so no button is the default while a box has the
   // focus.
   game->Key(Qt::Key_Tab);
-  game->Key(Qt::Key_Tab);
   QCOMPARE(form.ActiveControl(), form.Button2);
   QCOMPARE(DefaultLooks(), QStringList{"Button2"});
   game->Key(Qt::Key_Return);
@@ -83,19 +83,18 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   QCOMPARE(DefaultLooks(), QStringList{});
 }
 
-// With the focus on the window itself, only the play button's coming and going
-// moves the default look.
-void GuiKeyboardTest::theDefaultLookFollowsThePlayButtonWhileTheWindowHasTheFocus() {
+// The focused control hides: the screen's focus goes on with the form's to the
+// next control, and only that control looks focused.
+void GuiKeyboardTest::theFocusMovesOnWhenItsControlHides() {
   TForm1& form = game->form;
+  const QImage unfocused = Look(*form.Button3);
   game->Key(Qt::Key_Tab);
   game->Key(Qt::Key_J);  // the focused "S&olution" hides as the game starts
-  game->Key(Qt::Key_S);
-  QCOMPARE(form.ActiveControl(), nullptr);
-  game->Key(Qt::Key_O);
-  QCOMPARE(form.ActiveControl(), nullptr);
-  QCOMPARE(DefaultLooks(), QStringList{});
-  game->Key(Qt::Key_F);
-  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  QCOMPARE(form.ActiveControl(), form.Button3);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button3));
+  QCOMPARE(DefaultLooks(), QStringList{"Button3"});
+  const QString outline = MissingFocusOutline(unfocused, Look(*form.Button3));
+  QVERIFY2(outline.isEmpty(), qPrintable("Quitter after S&olution: " + outline));
 }
 
 void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack_data() {

@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "form_fixture.h"
+#include "keystrokes.h"
 
 namespace {
 std::string NameOf(const TControl* control) {
@@ -203,44 +204,20 @@ TEST_F(KeyboardTest, TheLetterFollowsTheCaption) {
 }
 
 namespace {
-// A key as the player types it: the key code and the character it types.
-struct Stroke {
-  Word key;
-  char32_t character;
-};
-const Stroke kTab{VK_TAB, 0};
-const Stroke kSpace{VK_SPACE, U' '};
-const Stroke kF2{VK_F2, 0};
-// A letter or punctuation key: the code of a punctuation mark depends on the
-// keyboard, and the form goes by the character.
-Stroke Typed(char32_t character) {
-  const bool letter = character >= U'a' && character <= U'z';
-  return {letter ? static_cast<Word>(character - U'a' + 'A') : Word{0xBF}, character};
-}
-std::vector<Stroke> Times(int count, Stroke stroke) {
-  return std::vector<Stroke>(static_cast<std::size_t>(count), stroke);
-}
-std::vector<Stroke> Then(std::vector<Stroke> first, const std::vector<Stroke>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-void Type(TForm1& form, const std::vector<Stroke>& strokes) {
-  for (const Stroke& stroke : strokes) form.KeyDown(stroke.key, 0, stroke.character);
-}
 std::function<void(TForm1&)> Keys(std::vector<Stroke> strokes) {
   return [strokes](TForm1& form) { Type(form, strokes); };
 }
-// From the start: the demonstration opened and a mode chosen, the focus left
-// on the mode's check box.
-const std::vector<Stroke> kContinuous = {Typed(U'o'), kTab, kSpace};
-const std::vector<Stroke> kStepByStep = {Typed(U'o'), kTab, kTab, kSpace};
+// From the start: the demonstration opened, its button keeping the focus, and
+// a mode chosen, the focus left on the mode's check box.
+const std::vector<Stroke> kContinuous = {Typed(U'o'), kBacktab, kBacktab, kSpace};
+const std::vector<Stroke> kStepByStep = {Typed(U'o'), kBacktab, kSpace};
 
 struct HiddenFocusCase {
   const char* name;
   std::vector<Stroke> before;  // puts the focus on the control
   const char* focused;
   std::function<void(TForm1&)> hiding;  // hides or disables it
-  const char* enter_button;             // nullptr for none
+  const char* focus_after;              // the next shown control in tab order
   char32_t letter;
   std::function<bool(const TForm1&)> letter_pressed;
 };
@@ -250,35 +227,43 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      {},
      "Button1",
      Keys({Typed(U'o')}),
-     nullptr,
+     "Button2",
      U'f',
      [](const TForm1& f) { return f.Button2->Caption() == "S&olution"; }},
     {"AGameStarts",
      {kTab},
      "Button2",
      Keys({Typed(U'j')}),
-     "Button1",
+     "Button3",
      U's',
      [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
-    {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Keys(Times(5, kSpace)), "Button1", U'j',
+    {"TheGameStopsOnTheBoard",
+     {Typed(U'j'), kTab},
+     "Label17",
+     Keys({kEnter}),
+     "Button2",
+     U'o',
+     [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
+    {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Keys(Times(5, kSpace)), "Button8", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
-    {"GrowingReachesFullSize", Then({kF2}, Times(4, kTab)), "Button8", Keys({kSpace}), "Button1",
-     U'o', [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
-    {"TheDemonstrationCloses", kStepByStep, "CheckBox2", Keys({Typed(U'f')}), "Button1", U'j',
+    {"GrowingReachesFullSizeRoundToTheStart", Then({kF2}, Times(4, kTab)), "Button8",
+     Keys({kSpace}), "Button1", U'o',
+     [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
+    {"TheDemonstrationCloses", kStepByStep, "CheckBox2", Keys({Typed(U'f')}), "Button2", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
     {"TheLastStepHidesForward", Then(kStepByStep, Then(Times(61, Typed(U'>')), Times(4, kTab))),
-     "Button5", Keys({kSpace}), nullptr, U'<', [](const TForm1& f) { return f.DemoStep == 61; }},
+     "Button5", Keys({kSpace}), "Button7", U'<', [](const TForm1& f) { return f.DemoStep == 61; }},
     {"TheFirstStepHidesBack", Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))), "Button4",
-     Keys({kSpace}), nullptr, U'>', [](const TForm1& f) { return f.DemoStep == 1; }},
+     Keys({kSpace}), "Button5", U'>', [](const TForm1& f) { return f.DemoStep == 1; }},
     // The step buttons take the place of the speed buttons. In the window a
     // key or a mouse press focuses the box before it is chosen, so these rows
     // only guard the rule for a click that leaves the focus where it is, as
     // the component layer allows.
     {"StepByStepHidesPause", Then(kContinuous, Times(6, kTab)), "Button6",
-     [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
+     [](TForm1& f) { f.CheckBox2->Click(); }, "Button7", U'>',
      [](const TForm1& f) { return f.DemoStep == 1; }},
     {"StepByStepAtTheStartHidesSlower", Then(kContinuous, Times(4, kTab)), "Button4",
-     [](TForm1& f) { f.CheckBox2->Click(); }, nullptr, U'>',
+     [](TForm1& f) { f.CheckBox2->Click(); }, "Button5", U'>',
      [](const TForm1& f) { return f.DemoStep == 1; }},
 };
 
@@ -289,18 +274,18 @@ void PrintTo(const HiddenFocusCase& c, std::ostream* os) {
 class HiddenFocusTest : public FormTest, public ::testing::WithParamInterface<HiddenFocusCase> {};
 }  // namespace
 
-// Every way the game hides the focused control: the window itself takes the
-// focus (no other control, so that a stray Enter or space presses nothing the
-// player did not choose), Enter presses the play button while it shows, and a
-// letter still presses its shown control.
-TEST_P(HiddenFocusTest, TheWindowTakesTheFocusAndLettersStillWork) {
+// Every way the game hides the focused control: the focus moves on to the next
+// control in tab order that shows, so that the keys always have somewhere to
+// go, Enter presses the focused button, and a letter still presses its shown
+// control.
+TEST_P(HiddenFocusTest, TheFocusMovesOnAndLettersStillWork) {
   const HiddenFocusCase& c = GetParam();
   Type(form, c.before);
   ASSERT_EQ(NameOf(form.ActiveControl()), c.focused);
 
   c.hiding(form);
-  EXPECT_EQ(NameOf(form.ActiveControl()), "none");
-  EXPECT_EQ(NameOf(form.EnterButton()), c.enter_button == nullptr ? "none" : c.enter_button);
+  EXPECT_EQ(NameOf(form.ActiveControl()), c.focus_after);
+  EXPECT_EQ(NameOf(form.EnterButton()), c.focus_after);
   Type(form, {Typed(c.letter)});
   EXPECT_TRUE(c.letter_pressed(form)) << "the letter " << static_cast<char>(c.letter);
 }
@@ -309,12 +294,14 @@ INSTANTIATE_TEST_SUITE_P(Hidings, HiddenFocusTest, ::testing::ValuesIn(kHiddenFo
                          CaseName{});
 
 // The game never disables a button, but the rule holds all the same.
-TEST_F(FormTest, ADisabledButtonLetsGoOfTheFocus) {
+TEST_F(FormTest, ADisabledButtonHandsTheFocusOn) {
   Key(VK_TAB);
   ASSERT_EQ(form.ActiveControl(), form.Button2);
   form.Button2->SetEnabled(false);
-  EXPECT_EQ(form.ActiveControl(), nullptr);
-  EXPECT_EQ(form.EnterButton(), form.Button1);
+  EXPECT_EQ(form.ActiveControl(), form.Button3);
   form.Button2->SetEnabled(true);
-  EXPECT_EQ(form.ActiveControl(), nullptr) << "the focus does not come back by itself";
+  EXPECT_EQ(form.ActiveControl(), form.Button3) << "the focus does not come back by itself";
+
+  for (const auto& control : form.Controls()) control->SetEnabled(false);
+  EXPECT_EQ(form.ActiveControl(), nullptr) << "no control can take it: the window holds it";
 }

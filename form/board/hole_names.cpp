@@ -1,0 +1,16 @@
+#include "form/form1.h"
+#include "form/texts.h"
+
+// What a screen reader says of each hole, from the game's state: a waiting first pick is the
+// picked peg in both phases of its blink, and the blink itself never renames it.
+void TForm1::NameHoles() {
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    const char* contents = kPegName;
+    if (hole == FirstPick && SecondPick == -1) {
+      contents = kPickedName;
+    } else if (Holes[hole]->Caption() == kEmpty) {
+      contents = kEmptyName;
+    }
+    Holes[hole]->SetAccessibleName(HoleName(ColumnOf(hole), RowOf(hole), contents));
+  }
+}

@@ -38,7 +38,7 @@ class GuiAccessibilityTest : public GuiGameTest {
   }
   // The events sent since the last clearEvents(), as "who what", for the events of the
   // given kinds.
-  QStringList Heard(std::initializer_list<QAccessible::Event> kinds) const;
+  QStringList Heard(const QList<QAccessible::Event>& kinds) const;
   QString Who(const QObject* object) const;
   void Press(const TControl& control);
   // The window's timer does not tick by itself here.
@@ -65,7 +65,7 @@ QString GuiAccessibilityTest::Who(const QObject* object) const {
   return object->metaObject()->className();
 }
 
-QStringList GuiAccessibilityTest::Heard(std::initializer_list<QAccessible::Event> kinds) const {
+QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) const {
   static const QMap<QAccessible::Event, QString> kNames = {
       {QAccessible::NameChanged, "NameChanged"},
       {QAccessible::ObjectShow, "ObjectShow"},
@@ -73,7 +73,7 @@ QStringList GuiAccessibilityTest::Heard(std::initializer_list<QAccessible::Event
       {QAccessible::Alert, "Alert"}};
   QStringList heard;
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
-    if (std::find(kinds.begin(), kinds.end(), event->type()) == kinds.end()) continue;
+    if (!kinds.contains(event->type())) continue;
     heard << Who(event->object()) + " " + kNames.value(event->type(), "other");
   }
   return heard;
@@ -86,7 +86,6 @@ void GuiAccessibilityTest::Press(const TControl& control) {
 
 void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
   TForm1& form = game->form;
-  form.Label17->SetAccessibleName("d4, vide");
   struct Case {
     const TControl* control;
     const char* name;
@@ -98,7 +97,7 @@ void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
   const Case cases[] = {
       // Outside a game the holes cannot be clicked.
       {form.Label17, "d4, vide", QAccessible::Button, {}, ""},
-      {form.Label19, "|", QAccessible::Button, {}, ""},
+      {form.Label19, "f4, pion", QAccessible::Button, {}, ""},
       {form.Label34, "But du jeu : terminer", QAccessible::Notification, {}, ""},
       {form.Label39, "Taille", QAccessible::StaticText, {}, ""},
       {form.Label37, "?", QAccessible::Button, {press}, ""},  // opens the about box
@@ -160,50 +159,52 @@ void GuiAccessibilityTest::pressingAHoleClicksIt() {
 void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
-  form.Holes[16]->SetTabStop(true);
   QTestAccessibility::clearEvents();
-  form.SetActiveControl(form.Holes[16]);
+  game->Key(Qt::Key_Tab);  // onto the board, at its centre
+  game->Key(Qt::Key_Right);
 
-  const QAccessible::State cursor = Reader(*form.Holes[16])->state();
+  const QAccessible::State cursor = Reader(*form.Holes[17])->state();
   QVERIFY(cursor.focusable && cursor.focused);
-  QVERIFY(!Reader(*form.Holes[15])->state().focused);
-  QVERIFY(Heard({QAccessible::Focus}).contains("Label17 Focus"));
-
-  form.Button1Click(form.Button1);
   QVERIFY(!Reader(*form.Holes[16])->state().focusable);
   QVERIFY(!Reader(*form.Holes[16])->state().focused);
+  QCOMPARE(Heard({QAccessible::Focus}), (QStringList{"Label17 Focus", "Label18 Focus"}));
+
+  form.Button1Click(form.Button1);
+  QVERIFY(!Reader(*form.Holes[17])->state().focusable);
+  QVERIFY(!Reader(*form.Holes[17])->state().focused);
 }
 
+// A pick and a jump under the cursor are said aloud as the focused hole's name changes; the
+// other holes' names change in the tree alone, and the blink changes nothing.
 void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   TForm1& form = game->form;
-  TLabel& cursor = *form.Holes[18];
   form.Button1Click(form.Button1);
-  cursor.SetTabStop(true);
-  form.SetActiveControl(&cursor);
-  cursor.SetAccessibleName("f4, pion");
-  cursor.Click();
+  game->Key(Qt::Key_Tab);
+  game->Key(Qt::Key_Right);
+  game->Key(Qt::Key_Right);
   QTestAccessibility::clearEvents();
-  cursor.SetAccessibleName("f4, pion choisi");
-  const QStringList picked = {"Label19 NameChanged", "announcer(f4, pion choisi) ObjectShow"};
-  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}), picked);
+  game->Key(Qt::Key_Space);
+  const QList<QAccessible::Event> names = {QAccessible::NameChanged, QAccessible::ObjectShow};
+  QCOMPARE(Heard(names),
+           (QStringList{"Label19 NameChanged", "announcer(f4, pion choisi) ObjectShow"}));
 
   QTestAccessibility::clearEvents();
   QStringList blink;
   for (int tick = 0; tick < 4; ++tick) {
     Tick();
-    blink << QString::fromStdString(cursor.Caption());
+    blink << QString::fromStdString(form.Holes[18]->Caption());
   }
   QCOMPARE(blink, (QStringList{"", "|", "", "|"}));
   // Only the clock, shown from the first tick.
-  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}),
-           QStringList{"Form1 NameChanged"});
+  QCOMPARE(Heard(names), QStringList{"Form1 NameChanged"});
 
-  // Away from the focus a hole's new name is kept in the tree, not said.
+  game->Key(Qt::Key_Left);
+  game->Key(Qt::Key_Left);
   QTestAccessibility::clearEvents();
-  form.Holes[20]->SetAccessibleName("a3, pion");
-  QCOMPARE(Heard({QAccessible::NameChanged, QAccessible::ObjectShow}),
-           QStringList{"Label21 NameChanged"});
-  QCOMPARE(Reader(*form.Holes[20])->text(QAccessible::Name), "a3, pion");
+  game->Key(Qt::Key_Space);  // f4 over e4 into d4
+  QCOMPARE(Heard(names), (QStringList{"Label17 NameChanged", "announcer(d4, pion) ObjectShow",
+                                      "Label18 NameChanged", "Label19 NameChanged"}));
+  QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
 }
 
 void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {

@@ -103,10 +103,10 @@ def focused_hole():
 
 
 def step(arrow, towards):
-    before = wait_for(lambda: focused_hole() is not None and focused_hole() + 1, "no hole focused") - 1
+    before = focused_hole()
     key(arrow)
     wait_for(
-        lambda: focused_hole() not in (None, before) and focused_hole() + 1,
+        lambda: focused_hole() not in (None, before),
         "%s from hole %d did not move the focus towards hole %d" % (arrow, before, towards),
     )
 
@@ -116,9 +116,11 @@ def go_to(target):
     row, column = place[target]
     while True:
         here = focused_hole()
-        here_row, here_column = place[here]
+        if here is None:
+            fail("no hole has the focus on the way to hole %d" % target)
         if here == target:
             return
+        here_row, here_column = place[here]
         vertical_first = 2 <= here_column <= 4
         if here_row != row and (vertical_first or here_column == column):
             step("Down" if row > here_row else "Up", target)
@@ -132,7 +134,8 @@ def state_of(index):
 
 key("Return")  # "&Jouer" has the focus as the window opens
 wait_for(lambda: "[Jeu]" in name(frame), "Enter did not start a game: %r" % name(frame))
-wait_for(lambda: focused_hole() is not None, "the game started with no hole focused")
+key("Tab")  # the board comes right after "&Stop!"
+wait_for(lambda: focused_hole() is not None, "Tab after Stop! focused no hole")
 print("the game started; the focus is on %r" % name(holes[focused_hole()]))
 
 for move in range(len(targets) // 2):

@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "bench/bench_platform.h"
 #include "form/form1.h"
 #include "form/solution.h"
-#include "components/random15.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -31,20 +31,6 @@
 #endif
 
 namespace {
-
-// No boxes open on this platform, and its clock moves one second every four
-// ticks, so the celebration changes its colours as often as on screen.
-class BenchPlatform : public Platform {
- public:
-  void MessageBox(std::string_view, std::string_view) override {}
-  std::int64_t CalendarSeconds() override { return 1'766'361'600 + ticks / 4; }
-  void SeedRandom(std::uint32_t seed) override { random.Seed(seed); }
-  int Random() override { return random.Next(); }
-  void Exit(int status) override { std::exit(status); }
-
-  std::int64_t ticks = 0;
-  Random15 random;
-};
 
 constexpr int kPropertyKinds = static_cast<int>(TProperty::AccessibleName) + 1;
 

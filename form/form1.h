@@ -38,7 +38,7 @@ class TForm1 : public TForm {
   TTimer* Timer1;        // the 250 ms tick behind everything that moves
 
   // The board (form/board/): the cells' clicks and the move rules, the blink of the first
-  // pick, and the sizes of "-" and "+" (F2, F3).
+  // pick, and the size panel's "-" and "+" (F2, F3).
   void Label1Click(TObject* Sender);
   void Label2Click(TObject* Sender);
   void Label3Click(TObject* Sender);
@@ -85,6 +85,13 @@ class TForm1 : public TForm {
   // The navy square painted behind the cells, 6 pixels around them.
   TRect BoardFrame() const;
 
+  // What a hole holds, read from its mark as the rules read it: the first pick, in either phase
+  // of its blink, holds a peg.
+  bool HoldsPeg(int hole) const;
+  bool IsEmpty(int hole) const;
+  // A first pick blinks while it waits for the second.
+  bool FirstPickWaiting() const;
+
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
   // The cells by hole index, the geometry and the picks.
@@ -101,6 +108,7 @@ class TForm1 : public TForm {
   void ShowMoveError();
   void PlaceCursor(int hole);
   int HoleAt(int row, int column) const;
+  bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
   void HoleReset();
   std::int32_t ColumnOf(int hole) const;
@@ -108,10 +116,14 @@ class TForm1 : public TForm {
   bool BoardParked() const;
   void ResizeAroundCentre(int growth);
   void DeriveGeometry(const TRect& old_frame);
+  TRect SizePanelBox() const;
+  void SetSizePanelCaptionVisible(bool visible);
 
  public:
   // The timed game and its celebration (form/game/).
   void Button1Click(TObject* Sender);
+  // The play button's caption is the game's mode: "&Stop!" while a game is under way.
+  bool GameUnderWay() const;
   void ClockTick();
   void FinishGame();
   void StartCelebration();
@@ -140,6 +152,14 @@ class TForm1 : public TForm {
   void Button4Click(TObject* Sender);
   void Button5Click(TObject* Sender);
   void Button6Click(TObject* Sender);
+  // The solution button's caption tells whether the demonstration is open; its check boxes tell
+  // the mode chosen, until the box is unchecked.
+  bool DemonstrationOpen() const;
+  bool ContinuousDemo() const;
+  bool StepByStepDemo() const;
+  // Whether "<<" and ">>" (rather than "--" and "++") are on Button4 and Button5: they change
+  // together, with the mode chosen last, and stay when its box is unchecked.
+  bool StepByStepButtons() const;
   void DemoCaptionTick();
   void SpeedLabelTick();
   void DemoAdvanceTick();
@@ -169,9 +189,6 @@ class TForm1 : public TForm {
   std::uint8_t MarqueeDir = 0;
 
  private:
-  TRect SizePanelBox() const;
-  void SetSizePanelCaptionVisible(bool visible);
-
   // The window's description (form1_description.cpp).
   void CreateFromDescription();
 

@@ -4,6 +4,7 @@
 
 #include "form/form1.h"
 #include "form/layout.h"
+#include "form/marks.h"
 #include "form/texts.h"
 
 namespace {

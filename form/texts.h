@@ -4,7 +4,12 @@
 #include <string>
 
 // Every text the player reads, in French. A caption's & marks its accelerator letter; a text
-// with a blank to fill is a function of what fills it.
+// with a blank to fill is a function of what fills it. The cells' marks, which the rules read
+// back as state, are in marks.h.
+//
+// Some texts keep the spelling the window was designed with: «Démonstation», «scor», «un case»,
+// «ce fait», «Après avoir cliquer», «Intermdiaire» and the unclosed «' (blanc». The tests pin
+// them as written: correcting one fails them.
 
 // The window's caption, which tells the mode.
 inline constexpr const char* kWindowCaption = "Vormaline - Classique";
@@ -21,12 +26,6 @@ inline std::string StepOf(std::int32_t step, std::int32_t steps) {
 inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
   return "Vormaline - Solution - Coup : " + StepOf(step, steps);
 }
-
-// The hole cells: a cell's caption is its mark.
-inline constexpr const char* kPeg = "|";
-inline constexpr const char* kEmpty = "'";
-// The first picked peg in the off phase of its blink.
-inline constexpr const char* kBlinkOff = "";
 
 // A hole as a screen reader names it: its column, a to g from the left, its row, 1 to 7 from
 // the top, and what it holds, as in "d4, vide".
@@ -121,6 +120,8 @@ inline constexpr const char* kOneHourNotice = "Vous avez dépassé le temps impa
 
 inline constexpr const char* kAboutTitle = "A propos de Vormaline Classique";
 
+// "V.01" is the window's own version text, as the about box was designed. The release's number,
+// CMake's project version, goes to the packages and the Windows resource, never to the window.
 inline constexpr const char* kAboutHeading = "Vormaline - Classique V.01\n\n";
 
 inline constexpr const char* kAboutCredits =

@@ -211,6 +211,14 @@ void SendNameChanged(QWidget& widget) {
   if (window != nullptr && reader != nullptr) window->Announce(reader->text(QAccessible::Name));
 }
 
+void SendEnabledChanged(QWidget& widget) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State disabled;
+  disabled.disabled = true;
+  QAccessibleStateChangeEvent event(&widget, disabled);
+  QAccessible::updateAccessibility(&event);
+}
+
 // Orca announces a notification as it shows, and ignores a changed name away from the focus.
 void SendAnnouncement(QWidget& widget) {
   if (!QAccessible::isActive()) return;

@@ -62,5 +62,8 @@ QRect ScreenReaderRect(const QWidget& widget);
 // filled, is also said aloud. (A button's new caption is not: it comes with the verdict,
 // which it would interrupt.)
 void SendNameChanged(QWidget& widget);
+// What QWidget sends when a widget is enabled or disabled, for the widgets that take that
+// change over from it.
+void SendEnabledChanged(QWidget& widget);
 // A live label's new caption, as a notification appearing.
 void SendAnnouncement(QWidget& widget);

@@ -54,7 +54,7 @@ FormWindow::~FormWindow() {
 void FormWindow::CreatePeers() {
   for (const auto& control : form_.Controls()) {
     if (control->Kind() != TControlKind::Label) continue;
-    auto* label = new LabelPeer(static_cast<TLabel&>(*control), fonts_, this);
+    auto* label = new LabelPeer(static_cast<TLabel&>(*control), fonts_, looks_, this);
     label->setStyle(style());
     widgets_.emplace_back(control.get(), label);
   }
@@ -151,6 +151,13 @@ class RepaintedArea : public CanvasTarget {
   const QRegion& area_;
 };
 }  // namespace
+
+// Qt paints the window's dirty widgets on an update request: the labels whose
+// look may have changed are settled just before, and marked dirty if it has.
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) looks_.Settle();
+  return QWidget::event(event);
+}
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

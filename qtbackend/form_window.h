@@ -6,6 +6,7 @@
 
 #include "components/form.h"
 #include "qtbackend/font_cache.h"
+#include "qtbackend/look_checks.h"
 
 // The form's window: it paints the form's canvas under the controls, holds one
 // peer per control and timer, and hands every key press in the window to
@@ -27,6 +28,7 @@ class FormWindow : public QWidget, public FormPeer {
   void Invalidate(const TRect& area) override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -40,6 +42,7 @@ class FormWindow : public QWidget, public FormPeer {
 
   TForm& form_;
   FontCache fonts_;
+  LookChecks looks_{*this};
   std::vector<std::pair<const TControl*, QWidget*>> widgets_;
   std::vector<std::unique_ptr<ComponentPeer>> timers_;
 };

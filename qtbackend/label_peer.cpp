@@ -1,6 +1,7 @@
 #include "qtbackend/label_peer.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,8 +9,8 @@
 #include "qtbackend/control_mirror.h"
 #include "qtbackend/qt_colors.h"
 
-LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent)
-    : QWidget(parent), label_(label), fonts_(fonts) {
+LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent)
+    : QWidget(parent), label_(label), fonts_(fonts), looks_(looks) {
   setFocusPolicy(Qt::NoFocus);
   for (TProperty property :
        {TProperty::Caption, TProperty::Bounds, TProperty::Color, TProperty::Font,
@@ -21,6 +22,7 @@ LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent)
 
 LabelPeer::~LabelPeer() {
   label_.SetPeer(nullptr);
+  looks_.Forget(*this);
 }
 
 void LabelPeer::Changed(TProperty property) {
@@ -28,8 +30,7 @@ void LabelPeer::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
-      ForgetText();
-      update();
+      looks_.Ask(*this);
       // A hole's name says its state, so its blink changes nothing a screen reader hears.
       if (label_.AccessibleName().empty()) SendNameChanged(*this);
       if (label_.Live) SendAnnouncement(*this);
@@ -39,12 +40,11 @@ void LabelPeer::Changed(TProperty property) {
       break;
     case TProperty::Color:
       background_ = ToQColor(label_.Color(), palette());
-      if (!label_.Transparent()) update();
+      looks_.Ask(*this);
       break;
     case TProperty::Font:
       ink_ = ToQColor(label_.Font().Color, palette());
-      ForgetText();
-      update();
+      looks_.Ask(*this);
       break;
     case TProperty::Cursor:
       if (label_.Cursor() == TCursor::crHelp) {
@@ -54,38 +54,54 @@ void LabelPeer::Changed(TProperty property) {
       }
       break;
     case TProperty::Transparent:
-      update();
-      break;
     case TProperty::Alignment:
     case TProperty::WordWrap:
-      ForgetText();
-      update();
+      looks_.Ask(*this);
       break;
     default:
       break;
   }
 }
 
-void LabelPeer::paintEvent(QPaintEvent*) {
+LabelPeer::Look LabelPeer::CurrentLook() const {
+  const QPalette& colours = palette();
+  return {{caption_, font(), ink_, colours.color(QPalette::Light), colours.color(QPalette::Dark),
+           LabelTextFlags(label_), isEnabled(), layoutDirection()},
+          label_.Transparent() ? std::nullopt : std::optional<QColor>(background_)};
+}
+
+void LabelPeer::RepaintIfChanged() {
+  if (shown_ != CurrentLook()) update();
+}
+
+void LabelPeer::paintEvent(QPaintEvent* event) {
+  const Look look = CurrentLook();
+  if (look.text != texts_look_) {
+    texts_.clear();
+    texts_look_ = look.text;
+  }
   QPainter painter(this);
-  if (!label_.Transparent()) painter.fillRect(rect(), background_);
+  if (look.background) painter.fillRect(rect(), *look.background);
   const TextImage& text = TextAtCurrentSize();
   if (!text.pixels.isNull()) painter.drawImage(text.origin, text.pixels);
+  if ((QRegion(rect()) - event->region()).isEmpty()) {
+    shown_ = look;
+  } else if (shown_ != look) {
+    shown_.reset();
+  }
 }
 
+// QWidget repaints a widget as soon as its enabled state changes; the label
+// leaves that to the look check, so that a cell enabled and disabled again
+// before the next paint is not drawn. A new font, palette or direction keeps
+// QWidget's repaint, and the text images follow at the paint.
 void LabelPeer::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::LayoutDirectionChange:
-      ForgetText();
-      update();
-      break;
-    default:
-      break;
+  if (event->type() != QEvent::EnabledChange) {
+    QWidget::changeEvent(event);
+    return;
   }
+  SendEnabledChanged(*this);
+  looks_.Ask(*this);
 }
 
 int LabelTextFlags(const TLabel& label) {
@@ -134,10 +150,6 @@ const LabelPeer::TextImage& LabelPeer::TextAtCurrentSize() {
   if (texts_.size() >= kSizesKept) texts_.erase(texts_.begin());
   texts_.push_back(RenderText());
   return texts_.back();
-}
-
-void LabelPeer::ForgetText() {
-  texts_.clear();
 }
 
 // Draws the caption on a transparent image of the label's size, then keeps

@@ -1,30 +1,35 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "components/label.h"
 #include "qtbackend/control_mirror.h"
 #include "qtbackend/font_cache.h"
+#include "qtbackend/look_checks.h"
 
 // A label drawn by hand: its caption's "&" underlines the next letter whether
 // or not the label has a buddy, transparent labels leave the form's painting
 // under their text, and disabled ones are embossed. The laid-out text is kept
 // as an image for each size the label has lately had, so that the marquee's
-// moves and the celebration's colours and size pulse only blit it; the images
-// go when what they show changes.
+// moves and the celebration's colours and size pulse only blit it. A change of
+// look is settled when the window next paints: only then do the images go, and
+// the label repaint, if it no longer looks as it was painted.
 class LabelPeer : public QWidget, public ControlPeer {
  public:
-  LabelPeer(TLabel& label, FontCache& fonts, QWidget* parent);
+  LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent);
   ~LabelPeer() override;
 
   void Changed(TProperty property) override;
   TControl& Control() const override { return label_; }
+  void RepaintIfChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +38,25 @@ class LabelPeer : public QWidget, public ControlPeer {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What the laid-out caption shows, besides the label's size.
+  struct TextLook {
+    QString caption;
+    QFont font;
+    QColor ink;
+    QColor light;  // the embossing of a disabled caption
+    QColor dark;
+    int flags = 0;
+    bool enabled = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool operator==(const TextLook&) const = default;
+  };
+  struct Look {
+    TextLook text;
+    std::optional<QColor> background;  // none when transparent
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const;
+
   void DrawCaption(QPainter& painter) const;
   struct TextImage {
     QSize size;
@@ -42,14 +66,18 @@ class LabelPeer : public QWidget, public ControlPeer {
   };
   const TextImage& TextAtCurrentSize();
   TextImage RenderText() const;
-  void ForgetText();
 
   TLabel& label_;
   FontCache& fonts_;
+  LookChecks& looks_;
   QString caption_;
   QColor background_;
   QColor ink_;
   std::vector<TextImage> texts_;
+  TextLook texts_look_;
+  // The look the whole label was last painted with; none before its first
+  // paint, or once only part of it has been painted with another.
+  std::optional<Look> shown_;
   bool pressed_ = false;
 };
 

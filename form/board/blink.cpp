@@ -1,10 +1,18 @@
 #include "form/form1.h"
-#include "form/texts.h"
+#include "form/marks.h"
 
 // The first picked peg blinks until the second pick: red and purple, its mark on and off.
 void TForm1::BlinkTick() {
-  if (FirstPick < 0 || SecondPick != -1) return;
+  if (!FirstPickWaiting()) return;
   TLabel* picked = Holes[FirstPick];
   picked->SetColor(picked->Color() == clRed ? clPurple : clRed);
-  picked->SetCaption(picked->Caption() == kPeg ? kBlinkOff : kPeg);
+  picked->SetCaption(PickBlinkedOff() ? kPeg : kBlinkOff);
+}
+
+bool TForm1::FirstPickWaiting() const {
+  return FirstPick >= 0 && SecondPick == -1;
+}
+
+bool TForm1::PickBlinkedOff() const {
+  return FirstPick >= 0 && Holes[FirstPick]->Caption() == kBlinkOff;
 }

@@ -68,3 +68,17 @@ bool TForm1::BoardParked() const {
 TRect TForm1::BoardFrame() const {
   return {BoardLeft - 6, BoardTop - 6, BoardLeft + 7 * CellPitch + 3, BoardTop + 7 * CellPitch + 3};
 }
+
+// The yellow box spans the size panel from "-" to "+", neither of which ever moves.
+TRect TForm1::SizePanelBox() const {
+  return {Button7->Left(), Button7->Top(), Button8->Left() + Button8->Width(),
+          Button7->Top() + Button7->Height()};
+}
+
+// Shows or hides the size panel's caption, and with it the yellow box painted
+// behind the panel.
+void TForm1::SetSizePanelCaptionVisible(bool visible) {
+  if (Label39->Visible() == visible) return;
+  Label39->SetVisible(visible);
+  Invalidate(SizePanelBox());
+}

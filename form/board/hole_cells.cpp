@@ -1,5 +1,5 @@
 #include "form/form1.h"
-#include "form/texts.h"
+#include "form/marks.h"
 
 void TForm1::Label1Click(TObject*) {
   PickHole(0);
@@ -99,6 +99,14 @@ void TForm1::Label32Click(TObject*) {
 }
 void TForm1::Label33Click(TObject*) {
   PickHole(32);
+}
+
+bool TForm1::HoldsPeg(int hole) const {
+  return Holes[hole]->Caption() == kPeg || (hole == FirstPick && PickBlinkedOff());
+}
+
+bool TForm1::IsEmpty(int hole) const {
+  return Holes[hole]->Caption() == kEmpty;
 }
 
 void TForm1::SetHolesEnabled(bool enabled) {

@@ -6,9 +6,9 @@
 void TForm1::NameHoles() {
   for (int hole = 0; hole < HoleCount; ++hole) {
     const char* contents = kPegName;
-    if (hole == FirstPick && SecondPick == -1) {
+    if (hole == FirstPick && FirstPickWaiting()) {
       contents = kPickedName;
-    } else if (Holes[hole]->Caption() == kEmpty) {
+    } else if (IsEmpty(hole)) {
       contents = kEmptyName;
     }
     Holes[hole]->SetAccessibleName(HoleName(ColumnOf(hole), RowOf(hole), contents));

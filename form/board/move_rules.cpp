@@ -2,6 +2,7 @@
 #include <string>
 
 #include "form/form1.h"
+#include "form/marks.h"
 #include "form/texts.h"
 
 void TForm1::PickHole(int index) {
@@ -19,7 +20,7 @@ void TForm1::PickHole(int index) {
 // board start a new move from scratch.
 void TForm1::TryMove() {
   TLabel* origin = Holes[FirstPick];
-  if (origin->Caption() == kEmpty) {
+  if (IsEmpty(FirstPick)) {
     // An empty hole cannot start a move, not even as the second click's origin.
     FirstPick = -1;
     SecondPick = -1;
@@ -49,16 +50,15 @@ void TForm1::TryMove() {
       (c1 == c2 && std::abs(r1 - r2) == 2) || (std::abs(c1 - c2) == 2 && r1 == r2);
   if (!straight_jump_of_two) return refuse();
 
-  const bool origin_holds_peg = origin->Caption() == kPeg || origin->Caption() == kBlinkOff;
-  if (!origin_holds_peg || destination->Caption() != kEmpty) return refuse();
+  if (!HoldsPeg(FirstPick) || !IsEmpty(SecondPick)) return refuse();
 
   // The jumped peg is found by where it stands, not by index arithmetic.
   const std::int32_t x = ((c1 + c2) * CellPitch) / 2 + BoardLeft;
   const std::int32_t y = ((r1 + r2) * CellPitch) / 2 + BoardTop;
   TLabel* jumped = nullptr;
-  for (TLabel* hole : Holes) {
-    if (hole->Left() == x && hole->Top() == y && hole->Caption() == kPeg) {
-      jumped = hole;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    if (Holes[hole]->Left() == x && Holes[hole]->Top() == y && HoldsPeg(hole)) {
+      jumped = Holes[hole];
       break;
     }
   }

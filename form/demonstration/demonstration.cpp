@@ -10,11 +10,27 @@ namespace {
 constexpr int kChosenBoxLeft = 40;
 }  // namespace
 
+bool TForm1::DemonstrationOpen() const {
+  return Button2->Caption() == kCloseDemo;
+}
+
+bool TForm1::ContinuousDemo() const {
+  return CheckBox1->Checked();
+}
+
+bool TForm1::StepByStepDemo() const {
+  return CheckBox2->Checked();
+}
+
+bool TForm1::StepByStepButtons() const {
+  return Button4->Caption() == kStepBack;
+}
+
 void TForm1::Button2Click(TObject*) {
   DemoStep = 0;
   StepTicks = 4;
   Paused = false;
-  if (Button2->Caption() == kOpenDemo) {
+  if (!DemonstrationOpen()) {
     ResetBoard(true);
     SetCaption(kDemoCaption);
     Button2->SetCaption(kCloseDemo);
@@ -70,7 +86,7 @@ void TForm1::CheckBox2Click(TObject*) {
 }
 
 void TForm1::Button4Click(TObject*) {
-  if (Button4->Caption() == kStepBack) {
+  if (StepByStepButtons()) {
     --DemoStep;
     if (DemoStep < kSolutionSteps) Button5->Show();
     if (DemoStep == 0) Button4->Hide();
@@ -82,7 +98,7 @@ void TForm1::Button4Click(TObject*) {
 }
 
 void TForm1::Button5Click(TObject*) {
-  if (Button5->Caption() == kStepForward) {
+  if (StepByStepButtons()) {
     ++DemoStep;
     if (DemoStep >= 1) Button4->Show();
     if (DemoStep >= kSolutionSteps) Button5->Hide();
@@ -98,8 +114,8 @@ void TForm1::Button6Click(TObject*) {
 }
 
 void TForm1::DemoCaptionTick() {
-  if (CheckBox1->Checked()) SetCaption(DemoProgressCaption(DemoStep, kSolutionSteps));
-  if (CheckBox2->Checked()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
+  if (ContinuousDemo()) SetCaption(DemoProgressCaption(DemoStep, kSolutionSteps));
+  if (StepByStepDemo()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
 }
 
 void TForm1::SpeedLabelTick() {

@@ -4,9 +4,12 @@
 #include "form/game/clock_text.h"
 #include "form/texts.h"
 
+bool TForm1::GameUnderWay() const {
+  return Button1->Caption() == kStop;
+}
+
 void TForm1::Button1Click(TObject*) {
-  const std::string& caption = Button1->Caption();
-  if (caption == kPlay || caption == kReplay) {
+  if (!GameUnderWay()) {
     ResetBoard(true);
     Button1->SetCaption(kStop);
     Button2->Hide();
@@ -35,7 +38,7 @@ void TForm1::ClockTick() {
       platform_.MessageBox(kOneHourNotice, kMessageTitle);
       // The player may have stopped this game, or started another, while the
       // notice was open: then its clock no longer belongs in the caption.
-      if (game != GameNumber || Button1->Caption() != kStop) return;
+      if (game != GameNumber || !GameUnderWay()) return;
     }
     SetCaption(GameCaption(CaptionClockText(Minutes, Seconds)));
   }
@@ -50,9 +53,7 @@ void TForm1::FinishGame() {
   int pegs = 0;
   int last_peg = -1;
   for (int hole = 0; hole < HoleCount; ++hole) {
-    const std::string& mark = Holes[hole]->Caption();
-    const bool waiting_pick_off = hole == FirstPick && SecondPick == -1 && mark == kBlinkOff;
-    if (mark == kPeg || waiting_pick_off) {
+    if (HoldsPeg(hole)) {
       ++pegs;
       last_peg = hole;
     }

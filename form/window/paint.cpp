@@ -15,17 +15,3 @@ void TForm1::Form1OnPaint(TObject*) {
     Canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
   }
 }
-
-// The yellow box spans the size panel from "-" to "+", neither of which ever moves.
-TRect TForm1::SizePanelBox() const {
-  return {Button7->Left(), Button7->Top(), Button8->Left() + Button8->Width(),
-          Button7->Top() + Button7->Height()};
-}
-
-// Shows or hides the size panel's caption, and with it the yellow box painted
-// behind the panel.
-void TForm1::SetSizePanelCaptionVisible(bool visible) {
-  if (Label39->Visible() == visible) return;
-  Label39->SetVisible(visible);
-  Invalidate(SizePanelBox());
-}

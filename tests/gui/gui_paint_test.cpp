@@ -1,16 +1,20 @@
 // The window's pixels: the form's painting under the controls, and repaints
 // that leave nothing of an old frame behind.
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "form/solution.h"
 #include "form/texts.h"
 #include "gui_fixture.h"
 #include "qtbackend/label_peer.h"
@@ -111,6 +115,35 @@ std::pair<int, int> CaptionColumns(GuiGame& game, TControl& control, const std::
   }
   return columns;
 }
+
+// The hole cells whose widgets have been painted since the last call.
+class CellPaints : public QObject {
+ public:
+  explicit CellPaints(GuiGame& game) : game_(game) {
+    for (TLabel* cell : game.form.Holes) game.WidgetOf(*cell)->installEventFilter(this);
+  }
+  ~CellPaints() override {
+    for (TLabel* cell : game_.form.Holes) game_.WidgetOf(*cell)->removeEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_.insert(watched);
+    return false;
+  }
+
+  QStringList Painted() {
+    QStringList names;
+    for (TLabel* cell : game_.form.Holes) {
+      if (painted_.count(game_.WidgetOf(*cell)) != 0) names << QString::fromStdString(cell->Name());
+    }
+    painted_.clear();
+    return names;
+  }
+
+ private:
+  GuiGame& game_;
+  std::set<const QObject*> painted_;
+};
 }  // namespace
 
 class GuiPaintTest : public GuiGameTest {
@@ -124,6 +157,7 @@ class GuiPaintTest : public GuiGameTest {
   void outlineEdgeRepaintedAlone_data();
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
+  void aLookUndoneBeforeThePaintRepaintsNothing();
   void labelsPlaceTheirInkAsAligned();
   void narrowCaptionsDrawTheirLastCharacter();
 };
@@ -284,6 +318,75 @@ void GuiPaintTest::labelsLookAsIfDrawnDirectly() {
               .isEmpty(),
           qPrintable(name + ", on the screen"));
     }
+  }
+}
+
+// A look changed and changed back before the window paints again, as a demonstration step does
+// to every cell's enabled state, repaints nothing; a change that stays repaints its cell alone.
+// The demonstration's first two steps pick hole 18 (Label19), then jump it over 17 to 16.
+void GuiPaintTest::aLookUndoneBeforeThePaintRepaintsNothing() {
+  TForm1& form = game->form;
+  QCOMPARE(SolutionScript[0], 18);
+  QCOMPARE(SolutionScript[1], 16);
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> change;
+    QStringList repainted;
+  };
+  const auto open_step_by_step = [&] {
+    form.Button2->Click();
+    form.CheckBox2->SetChecked(true);
+  };
+  const auto nothing = [] {};
+  const std::vector<Case> cases = {
+      {"step 1, a pick", open_step_by_step, [&] { form.Button5->Click(); }, {"Label19"}},
+      {"step 2, a jump",
+       nothing,
+       [&] { form.Button5->Click(); },
+       {"Label17", "Label18", "Label19"}},
+      {"enabled and disabled again",
+       nothing,
+       [&] {
+         form.Label2->SetEnabled(true);
+         form.Label2->SetEnabled(false);
+       },
+       {}},
+      {"a new mark, then the old",
+       nothing,
+       [&] {
+         form.Label3->SetCaption("'");
+         form.Label3->SetCaption("|");
+       },
+       {}},
+      {"a new colour, then the old",
+       nothing,
+       [&] {
+         form.Label4->SetColor(clRed);
+         form.Label4->SetColor(clGreen);
+       },
+       {}},
+      {"transparent, then opaque",
+       nothing,
+       [&] {
+         form.Label5->SetTransparent(true);
+         form.Label5->SetTransparent(false);
+       },
+       {}},
+      {"enabled", nothing, [&] { form.Label6->SetEnabled(true); }, {"Label6"}},
+      {"a new mark", nothing, [&] { form.Label7->SetCaption("'"); }, {"Label7"}},
+  };
+  CellPaints paints(*game);
+  for (const Case& test : cases) {
+    test.prepare();
+    game->Shown();
+    paints.Painted();
+    test.change();
+    game->Shown();
+    const QStringList repainted = paints.Painted();
+    QVERIFY2(repainted == test.repainted,
+             qPrintable(QString("%1: repainted %2, not %3")
+                            .arg(test.name, repainted.join(' '), test.repainted.join(' '))));
   }
 }
 

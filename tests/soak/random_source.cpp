@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "form/solution.h"
 #include "board_places.h"
+#include "form/solution.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"
 
@@ -50,7 +50,7 @@ std::optional<SoakEvent> RandomSource::Next(const TForm1& form, int depth) {
   // A game that follows the stored solution is kept mostly clear of other
   // input, so that perfect finishes, and with them celebrations, happen.
   const bool following =
-      following_solution_ && form.GameNumber == game_seen_ && form.Button1->Caption() == "&Stop!";
+      following_solution_ && form.GameNumber == game_seen_ && form.GameUnderWay();
   if (following && random_.Below(100) < 90) return AimedClick(form);
   const int roll = random_.Below(1000);
   if (roll < 330) return AimedClick(form);
@@ -70,7 +70,7 @@ SoakEvent RandomSource::AimedClick(const TForm1& form) {
     following_solution_ = random_.Below(3) == 0;
     solution_cursor_ = 0;
   }
-  if (form.Button1->Caption() == "&Stop!" && form.Button1->Visible()) return PlayClick(form);
+  if (form.GameUnderWay() && form.Button1->Visible()) return PlayClick(form);
   return PanelClick(form);
 }
 

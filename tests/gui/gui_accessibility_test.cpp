@@ -142,12 +142,11 @@ void GuiAccessibilityTest::pressingAHoleClicksIt() {
   QCOMPARE(form.Holes[17]->Caption(), "'");
   QCOMPARE(form.Holes[18]->Caption(), "'");
 
-  bool box_after_the_call = false;
   InsideBox refused([&](QMessageBox&) { return true; });
   Press(*form.Holes[17]);  // empty: cannot start a move
-  box_after_the_call = OpenBox() == nullptr;
+  const bool returned_before_the_box = OpenBox() == nullptr;
   QTRY_VERIFY(refused.Closed());
-  QVERIFY(box_after_the_call);
+  QVERIFY(returned_before_the_box);
 
   form.Button1Click(form.Button1);  // the game ends; its holes take no more presses
   QCOMPARE(Reader(*form.Holes[20])->actionInterface()->actionNames(), QStringList{});

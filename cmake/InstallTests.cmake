@@ -22,5 +22,5 @@ add_test(NAME install_tree
                  -DICON_SIZES=${icon_sizes} -DPROGRAM_DIR=${VORMALINE_PROGRAM_DIR}
                  -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstallTree.cmake)
 
-set_tests_properties(desktop_entry_valid metainfo_valid PROPERTIES TIMEOUT 30)
-set_tests_properties(install_tree PROPERTIES TIMEOUT 60)
+set_tests_properties(desktop_entry_valid metainfo_valid PROPERTIES LABELS install TIMEOUT 30)
+set_tests_properties(install_tree PROPERTIES LABELS install TIMEOUT 60)

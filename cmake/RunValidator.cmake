@@ -4,7 +4,7 @@
 find_program(validator ${TOOL})
 if(NOT validator)
   message(FATAL_ERROR
-    "${TOOL} is not installed: install the Debian package ${PACKAGE} (scripts/test-deps.txt)")
+    "${TOOL} is not installed: install the Debian package ${PACKAGE} (scripts/deps.txt)")
 endif()
 
 separate_arguments(options UNIX_COMMAND "${OPTIONS}")

@@ -1,74 +1,198 @@
 # shellcheck shell=bash
-# Sourced by the checks that drive the real program with xdotool on a private X display:
-#   start_real_window SHOTS   starts Xvfb, the window manager if any, and the program, and
-#                             makes the folder SHOTS for the screenshots.
+# Sourced by every script that runs the program, or another X client, on a private X display.
+# Sourcing it makes the scratch folder $workdir and sets the cleanup, which at the end ends the
+# program, the window manager and Xvfb, runs what at_exit added, shows the program's output when
+# the script failed, and removes $workdir.
+#   need_tools [COMMAND...]   Xvfb, xdotool and the other commands below, and these: when one is
+#                             missing, installs the group real-window of scripts/deps.txt (the
+#                             script installs its other groups itself), or under CTest
+#                             (VORMALINE_SKIP_MISSING=1) ends the script as skipped, status 77
+#   start_display [SCREEN]    Xvfb (default screen 1024x768x24), then the window manager
+#                             VORMALINE_WM if any (default none: the window and its boxes must
+#                             take the keyboard by themselves, and no one places the window)
+#   read_places               the window's places and titles, from the form itself (below)
+#   start_program [WRAPPER...] the program, run by WRAPPER if given, $pid; its output in
+#                             $workdir/program.log
+#   at_exit COMMAND           a command for the cleanup, run before the display ends
 # VORMALINE names the program (default build/vormaline); a .exe runs under wine, in the prefix
-# WINEPREFIX names. VORMALINE_WM names a window manager to run first (default none: the window
-# and its boxes must then take the keyboard by themselves, and no one places the window).
-# Points are given in the window's client area, wherever the window manager put it; the pointer
-# rests at the screen's corner, so that without a window manager a key reaches the window only
-# when it holds the keyboard focus.
+# WINEPREFIX names. The program gets the X display whatever QT_QPA_PLATFORM says.
+#
+# The places come from the tool window_places built beside the program (VORMALINE_PLACES names
+# another): "click_on Button1" clicks the middle of Button1 as the form places it, and
+# "wait_for title_starts GameCaption" waits for the caption that texts.h builds. Points are given
+# in the window's client area, wherever the window manager put it; the pointer rests at the
+# screen's corner, so that without a window manager a key reaches the window only when it holds
+# the keyboard focus.
+
 program=${VORMALINE:-build/vormaline}
 window_manager=${VORMALINE_WM:-}
-[ -f "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
-scripts/install-deps $(cat scripts/check-keyboard-deps.txt)
-
 workdir=$(mktemp -d)
 pid="" xvfb_pid="" wm_pid=""
+exit_commands=()
+at_exit() { exit_commands+=("$1"); }
+
 cleanup() {
-  local status=$? process
-  for process in "$pid" "$wm_pid" "$xvfb_pid"; do
+  local status=$? process command
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  for command in "${exit_commands[@]}"; do eval "$command" || true; done
+  for process in "$wm_pid" "$xvfb_pid"; do
     if [ -n "$process" ]; then kill "$process" 2>/dev/null || true; fi
   done
   wait 2>/dev/null || true
-  if [ "$status" != 0 ] && [ -s "$workdir/program.log" ]; then
+  if [ "$status" != 0 ] && [ "$status" != 77 ] && [ -s "$workdir/program.log" ]; then
     echo "The program's output:" >&2
     cat "$workdir/program.log" >&2
   fi
   rm -rf "$workdir"
 }
 trap cleanup EXIT
-. scripts/xvfb.sh
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-# Waits up to ten seconds for a condition; a loaded machine only makes a check slower.
-wait_for() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
+
+missing_tools() {
+  local tool wine=""
+  case "$program" in *.exe) wine=wine ;; esac
+  for tool in Xvfb xdotool xwininfo xprop import compare identify python3 $wine "$@"; do
+    command -v "$tool" >/dev/null || printf ' %s' "$tool"
+  done
 }
-# The first window Wine shows in a prefix can take a quarter of a minute: up to one minute.
-wait_for_window() {
-  for _ in $(seq 6); do wait_for window_shown && return 0; done
-  return 1
+need_tools() {
+  local missing
+  missing=$(missing_tools "$@")
+  [ -z "$missing" ] && return
+  if [ -n "${VORMALINE_SKIP_MISSING:-}" ]; then
+    echo "skipped: no$missing here (scripts/install-deps real-window)"
+    exit 77
+  fi
+  scripts/install-deps real-window
+  missing=$(missing_tools "$@")
+  [ -z "$missing" ] || fail "no$missing here"
 }
 
-start_real_window() {
-  shots=$1
-  mkdir -p "$shots"
-  start_xvfb 1024x768x24 "$workdir"
-  screen_width=1024 screen_height=768
+# --- The display ---------------------------------------------------------
+
+# Xvfb picks a free display itself (-displayfd), so that checks run side by side.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$workdir/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$workdir/display" ]; then
+    echo "$0: Xvfb did not bring up a display. Its log:" >&2
+    cat "$workdir/xvfb.log" >&2
+    exit 1
+  fi
+  DISPLAY=":$(cat "$workdir/display")"
+  export DISPLAY
+  # A display can come up and still turn clients away, when another X server holds its number.
+  if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "$0: Xvfb brought up $DISPLAY, but clients cannot reach it. Its log:" >&2
+    cat "$workdir/xvfb.log" >&2
+    exit 1
+  fi
+}
+
+start_display() {
+  local screen=${1:-1024x768x24}
+  start_xvfb "$screen"
+  screen_width=${screen%%x*}
+  screen_height=${screen#*x}
+  screen_height=${screen_height%%x*}
   rest_pointer
   if [ -n "$window_manager" ]; then
     $window_manager >"$workdir/wm.log" 2>&1 &
     wm_pid=$!
     wait_for window_manager_ready || fail "$window_manager did not start"
   fi
-  case "$program" in
-    *.exe) wine "$program" >"$workdir/program.log" 2>&1 & ;;
-    *) "$program" >"$workdir/program.log" 2>&1 & ;;
-  esac
-  pid=$!
 }
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-main_window() { xdotool search --onlyvisible --name '^Vormaline - ' 2>/dev/null | head -n 1; }
-box() { xdotool search --onlyvisible --name '^Message de Vormaline$' 2>/dev/null | head -n 1; }
+# Runs a Windows program under wine, a Linux one as it is.
+run_built() {
+  case "$1" in
+    *.exe) wine "$@" ;;
+    *) "$@" ;;
+  esac
+}
+
+start_program() {
+  [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2; exit 2; }
+  local command=("$@")
+  case "$program" in *.exe) command+=(wine) ;; esac
+  # Neither the platform the caller's Qt uses nor its Wayland desktop: the X display. Wine hands
+  # QT_* on to a Windows program as WINEQT_*. env execs the command: $pid is its own.
+  env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE \
+    "${command[@]}" "$program" >"$workdir/program.log" 2>&1 &
+  pid=$!
+}
+
+# --- The window's places and titles --------------------------------------
+
+# By control name: "left top width height", and the caption; by "row column": the cell's name;
+# by the name texts.h gives it: a title.
+# shellcheck disable=SC2034
+declare -A places=() captions=() holes=() titles=()
+
+read_places() {
+  local tool=${VORMALINE_PLACES:-$(dirname "$program")/bench/window_places}
+  case "$program" in *.exe) tool=${VORMALINE_PLACES:-$tool.exe} ;; esac
+  if [ ! -f "$tool" ] && [ -f "$(dirname "$program")/CMakeCache.txt" ]; then
+    cmake --build "$(dirname "$program")" --target window_places >/dev/null
+  fi
+  [ -f "$tool" ] || { echo "no $tool: build the target window_places" >&2; exit 2; }
+  local line name rest left top width height caption
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    name=${line%% *} rest=${line#* }
+    case "$name" in
+      title) titles[${rest%% *}]=${rest#* } ;;
+      hole) holes[${rest% *}]=${rest##* } ;;
+      *)
+        read -r left top width height caption <<<"$rest"
+        places[$name]="$left $top $width $height"
+        captions[$name]=$caption
+        ;;
+    esac
+  done < <(run_built "$tool")
+  [ -n "${titles[Form1]:-}" ] || fail "$tool printed no window"
+}
+
+# Left, top, width and height of a control, or of a cell given as "hole ROW COLUMN".
+place_of_control() {
+  local name=$1
+  if [ "$name" = hole ]; then name=${holes["$2 $3"]}; fi
+  [ -n "${places[$name]:-}" ] || fail "the form has no control $*"
+  echo "${places[$name]}"
+}
+# The middle of a control, "x y".
+centre_of() {
+  local left top width height
+  read -r left top width height < <(place_of_control "$@")
+  echo "$((left + width / 2)) $((top + height / 2))"
+}
+
+# A title as a regular expression that matches it alone.
+title_pattern() { printf '%s' "${titles[$1]}" | sed 's/[][\.*^$?+(){}|]/\\&/g'; }
+
+# --- Windows, boxes and the keyboard -------------------------------------
+
+main_window() { xdotool search --onlyvisible --name "^$(title_pattern Form1)" 2>/dev/null | head -n 1; }
+# A message box, and every box the program has open, the about box included.
+box() { xdotool search --onlyvisible --name "^$(title_pattern kMessageTitle)\$" 2>/dev/null | head -n 1; }
+boxes() {
+  xdotool search --onlyvisible --name "^($(title_pattern kMessageTitle)|$(title_pattern kAboutTitle))\$" \
+    2>/dev/null || true
+}
 window_shown() { [ -n "$(main_window)" ]; }
 title() { xdotool getwindowname "$(main_window)"; }
-title_has() { [[ $(title) == *"$1"* ]]; }
+title_is() { [ "$(title)" = "${titles[$1]}" ]; }
+title_starts() { [[ $(title) == "${titles[$1]}"* ]]; }
 box_open() { [ -n "$(box)" ]; }
 box_closed() { ! box_open; }
 # The window that holds the keyboard focus is the one named.
@@ -77,6 +201,18 @@ window_has_keyboard() { has_keyboard "$(main_window)"; }
 box_has_keyboard() { has_keyboard "$(box)"; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! alive; }
+
+# Waits up to ten seconds for a condition; a loaded machine only makes a check slower.
+wait_for() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+# The first window Wine shows in a prefix can take a quarter of a minute, and valgrind's start is
+# as slow: up to one minute.
+wait_for_window() {
+  for _ in $(seq 6); do wait_for window_shown && return 0; done
+  return 1
+}
 
 # A window's client area on the screen: X, Y, WIDTH and HEIGHT. (xdotool getwindowgeometry
 # counts the frame of a reparenting window manager twice.)
@@ -94,13 +230,26 @@ click() {
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   rest_pointer
 }
-# Clicks the middle of the open box's button on its lower right, where its OK sits.
+# Clicks the middle of a control: click_on Button1, click_on hole 3 3.
+click_on() {
+  local point
+  point=$(centre_of "$@")
+  # shellcheck disable=SC2086
+  click $point
+}
+# Clicks the middle of a box's button on its lower right, where its OK sits (a message box when
+# none is named).
 click_box_ok() {
-  place_of "$(box)"
+  place_of "${1:-$(box)}" || return 1
   xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
   rest_pointer
 }
-# A part of the window: name, width, height, left, top.
+# Asks a window to close, as a window manager's close button does.
+close_window() { scripts/close-window "$1"; }
+
+# --- Screenshots ---------------------------------------------------------
+
+# A part of the window into the caller's folder $shots: name, width, height, left, top.
 shot() {
   window_place
   import -window root -crop "$2x$3+$((X + $4))+$((Y + $5))" +repage "$shots/$1.png"

@@ -108,6 +108,8 @@ class TForm1 : public TForm {
   void ShowMoveError();
   void PlaceCursor(int hole);
   int HoleAt(int row, int column) const;
+  // What each hole's name says it holds, one of the texts kPegName, kEmptyName and kPickedName.
+  std::array<const char*, HoleCount> named_contents_{};
   bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
   void HoleReset();

@@ -133,4 +133,5 @@ inline constexpr const char* kAboutHelp =
     "\nDéplacement : \nHorizontal ou vertical de 2 cases\nCliquer sur origine puis destination\n"
     "\tOrigine\tIntermdiaire\tDestination\nClick\t| (vert)\t| (vert)\t' (blanc\n"
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
-    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1";
+    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
+    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "qtbackend/accessibility.h"
 #include "qtbackend/control_mirror.h"
@@ -11,10 +12,9 @@
 
 LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent)
     : QWidget(parent), label_(label), fonts_(fonts), looks_(looks) {
-  setFocusPolicy(Qt::NoFocus);
   for (TProperty property :
        {TProperty::Caption, TProperty::Bounds, TProperty::Color, TProperty::Font,
-        TProperty::Enabled, TProperty::Cursor, TProperty::Visible}) {
+        TProperty::Enabled, TProperty::Cursor, TProperty::Visible, TProperty::TabStop}) {
     Changed(property);
   }
   label_.SetPeer(this);
@@ -53,6 +53,9 @@ void LabelPeer::Changed(TProperty property) {
         unsetCursor();
       }
       break;
+    case TProperty::TabStop:
+      setFocusPolicy(label_.TabStop() ? Qt::TabFocus : Qt::NoFocus);
+      break;
     case TProperty::Transparent:
     case TProperty::Alignment:
     case TProperty::WordWrap:
@@ -67,7 +70,8 @@ LabelPeer::Look LabelPeer::CurrentLook() const {
   const QPalette& colours = palette();
   return {{caption_, font(), ink_, colours.color(QPalette::Light), colours.color(QPalette::Dark),
            LabelTextFlags(label_), isEnabled(), layoutDirection()},
-          label_.Transparent() ? std::nullopt : std::optional<QColor>(background_)};
+          label_.Transparent() ? std::nullopt : std::optional<QColor>(background_),
+          hasFocus()};
 }
 
 void LabelPeer::RepaintIfChanged() {
@@ -84,11 +88,42 @@ void LabelPeer::paintEvent(QPaintEvent* event) {
   if (look.background) painter.fillRect(rect(), *look.background);
   const TextImage& text = TextAtCurrentSize();
   if (!text.pixels.isNull()) painter.drawImage(text.origin, text.pixels);
+  if (look.ring) DrawFocusRing(painter);
   if ((QRegion(rect()) - event->region()).isEmpty()) {
     shown_ = look;
   } else if (shown_ != look) {
     shown_.reset();
   }
+}
+
+namespace {
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& colour) {
+  return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
+         0.0722 * Linear(colour.blue());
+}
+
+// White keeps a contrast of 3:1 up to this luminance, and black from a third of it on.
+constexpr double kLightestUnderWhite = 0.3;
+constexpr int kRingWidth = 2;
+}  // namespace
+
+// Two pixels wide, one pixel in from the edge, so that the cell's own colour
+// still shows around it: white on a dark cell, black on a light one. Changing
+// ink only above the luminance where white falls to 3:1 keeps every colour at
+// 3:1 at least, and gives the blinking pick's red and purple the same ink.
+void LabelPeer::DrawFocusRing(QPainter& painter) const {
+  const QColor ink =
+      RelativeLuminance(background_) > kLightestUnderWhite ? QColor(Qt::black) : QColor(Qt::white);
+  const QRect outer = rect().adjusted(1, 1, -1, -1);
+  const QRect inner = outer.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+  painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+  painter.fillRect(outer, ink);
+  painter.setClipping(false);
 }
 
 // QWidget repaints a widget as soon as its enabled state changes; the label
@@ -191,6 +226,13 @@ LabelPeer::TextImage LabelPeer::RenderText() const {
 // A click is a press and a release of the left button on the label.
 void LabelPeer::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
+}
+
+// A focused label ignores its keys, so that they run on to the window's filter
+// and the form; Tab and Shift+Tab too, which Qt would otherwise spend on its
+// own focus chain.
+bool LabelPeer::focusNextPrevChild(bool) {
+  return false;
 }
 
 void LabelPeer::mouseReleaseEvent(QMouseEvent* event) {

@@ -21,7 +21,9 @@
 // as an image for each size the label has lately had, so that the marquee's
 // moves and the celebration's colours and size pulse only blit it. A change of
 // look is settled when the window next paints: only then do the images go, and
-// the label repaint, if it no longer looks as it was painted.
+// the label repaint, if it no longer looks as it was painted. A label that is a
+// tab stop takes the keyboard focus from the form alone, never from a click,
+// and shows it with a ring.
 class LabelPeer : public QWidget, public ControlPeer {
  public:
   LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent);
@@ -36,6 +38,7 @@ class LabelPeer : public QWidget, public ControlPeer {
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // What the laid-out caption shows, besides the label's size.
@@ -53,11 +56,13 @@ class LabelPeer : public QWidget, public ControlPeer {
   struct Look {
     TextLook text;
     std::optional<QColor> background;  // none when transparent
+    bool ring = false;                 // the keyboard focus
     bool operator==(const Look&) const = default;
   };
   Look CurrentLook() const;
 
   void DrawCaption(QPainter& painter) const;
+  void DrawFocusRing(QPainter& painter) const;
   struct TextImage {
     QSize size;
     qreal ratio;

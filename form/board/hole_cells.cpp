@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "form/form1.h"
 #include "form/marks.h"
 
@@ -105,8 +107,10 @@ bool TForm1::HoldsPeg(int hole) const {
   return Holes[hole]->Caption() == kPeg || (hole == FirstPick && PickBlinkedOff());
 }
 
+// A view of the mark, whose length the compiler knows: every click asks this of all 33 holes to
+// name them.
 bool TForm1::IsEmpty(int hole) const {
-  return Holes[hole]->Caption() == kEmpty;
+  return Holes[hole]->Caption() == std::string_view(kEmpty);
 }
 
 void TForm1::SetHolesEnabled(bool enabled) {

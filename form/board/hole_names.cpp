@@ -2,7 +2,8 @@
 #include "form/texts.h"
 
 // What a screen reader says of each hole, from the game's state: a waiting first pick is the
-// picked peg in both phases of its blink, and the blink itself never renames it.
+// picked peg in both phases of its blink, and the blink itself never renames it. A click changes
+// a few holes at most, and only their names are written anew.
 void TForm1::NameHoles() {
   for (int hole = 0; hole < HoleCount; ++hole) {
     const char* contents = kPegName;
@@ -11,6 +12,8 @@ void TForm1::NameHoles() {
     } else if (IsEmpty(hole)) {
       contents = kEmptyName;
     }
+    if (contents == named_contents_[hole]) continue;
+    named_contents_[hole] = contents;
     Holes[hole]->SetAccessibleName(HoleName(ColumnOf(hole), RowOf(hole), contents));
   }
 }

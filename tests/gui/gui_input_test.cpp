@@ -188,7 +188,7 @@ void GuiInputTest::titleLabelsAndF1OpenTheAboutBox() {
   QVERIFY(inside.Satisfied());
   QCOMPARE(title, "A propos de Vormaline Classique");
   QVERIFY2(text.startsWith("Vormaline - Classique V.01\n\n"), qPrintable(text));
-  QVERIFY(text.endsWith("Quitter\tq\nAide\tF1"));
+  QVERIFY(text.endsWith("Clic\tEspace"));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(!owned);

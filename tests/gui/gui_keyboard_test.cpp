@@ -60,20 +60,26 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   QCOMPARE(DefaultLooks(), QStringList{"Button2"});
   game->Key(Qt::Key_Tab);
   QCOMPARE(DefaultLooks(), QStringList{"Button3"});
-  const QImage plain = Look(*form.Button1);
+
+  // During a game Enter on the board presses "&Stop!", which is drawn so.
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   game->Key(Qt::Key_J);
-  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
-  game->Key(Qt::Key_S);
-  QCOMPARE(form.Button1->Caption(), "Re&jouer");
-  form.Button1->SetCaption("&Jouer");
-  QVERIFY2(Look(*form.Button1) != plain, "the default button looks like any other");
-
-  // Enter presses what is drawn: "S&olution" opens the demonstration, which
-  // hides the play button, so no button is the default while a box has the
-  // focus.
   game->Key(Qt::Key_Tab);
+  QCOMPARE(form.ActiveControl(), form.Holes[TForm1::CenterHole]);
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  game->Key(Qt::Key_Tab);
+  QCOMPARE(DefaultLooks(), QStringList{"Button3"});
+  const QImage plain = Look(*form.Button1);
+  game->Key(Qt::Key_Tab, Qt::ShiftModifier);
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  QVERIFY2(Look(*form.Button1) != plain, "the default button looks like any other");
+  game->Key(Qt::Key_Return);
+  QCOMPARE(form.Button1->Caption(), "Re&jouer");
+
+  // Enter presses what is drawn: the focus left the board for "S&olution",
+  // which opens the demonstration; that hides the play button, so no button
+  // is the default while a box has the focus.
   QCOMPARE(form.ActiveControl(), form.Button2);
   QCOMPARE(DefaultLooks(), QStringList{"Button2"});
   game->Key(Qt::Key_Return);
@@ -87,14 +93,16 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
 // next control, and only that control looks focused.
 void GuiKeyboardTest::theFocusMovesOnWhenItsControlHides() {
   TForm1& form = game->form;
-  const QImage unfocused = Look(*form.Button3);
+  const QImage unfocused = Look(*form.Button2);
+  game->Key(Qt::Key_J);
   game->Key(Qt::Key_Tab);
-  game->Key(Qt::Key_J);  // the focused "S&olution" hides as the game starts
-  QCOMPARE(form.ActiveControl(), form.Button3);
-  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button3));
-  QCOMPARE(DefaultLooks(), QStringList{"Button3"});
-  const QString outline = MissingFocusOutline(unfocused, Look(*form.Button3));
-  QVERIFY2(outline.isEmpty(), qPrintable("Quitter after S&olution: " + outline));
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Holes[TForm1::CenterHole]));
+  game->Key(Qt::Key_S);  // the board closes to the keys as the game stops
+  QCOMPARE(form.ActiveControl(), form.Button2);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
+  QCOMPARE(DefaultLooks(), QStringList{"Button2"});
+  const QString outline = MissingFocusOutline(unfocused, Look(*form.Button2));
+  QVERIFY2(outline.isEmpty(), qPrintable("S&olution after the board: " + outline));
 }
 
 void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack_data() {

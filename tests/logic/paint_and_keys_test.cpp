@@ -45,7 +45,8 @@ constexpr std::string_view kAboutHelp =
     "\nDéplacement : \nHorizontal ou vertical de 2 cases\nCliquer sur origine puis destination\n"
     "\tOrigine\tIntermdiaire\tDestination\nClick\t| (vert)\t| (vert)\t' (blanc\n"
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
-    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1";
+    "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
+    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";
 
 void ExpectAboutBox(const ShownBox& box) {
   EXPECT_EQ(box.title, "A propos de Vormaline Classique");

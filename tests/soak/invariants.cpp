@@ -37,7 +37,8 @@ std::optional<InvariantBreak> Invariants::Check() {
   if (auto broken = CheckMarquee()) return broken;
   if (auto broken = CheckDemonstration()) return broken;
   if (auto broken = CheckFocus()) return broken;
-  return CheckPegCount();
+  if (auto broken = CheckPegCount()) return broken;
+  return CheckNames();
 }
 
 std::optional<InvariantBreak> Invariants::CheckGeometry() const {
@@ -217,12 +218,52 @@ std::optional<InvariantBreak> Invariants::CheckDemonstration() const {
 }
 
 // Enter and space go to the focused control: a hidden or disabled one must not
-// hold the focus.
+// hold the focus, and the window holds it only while no control can. The board
+// is one tab stop during a game, the cursor's cell, and none otherwise.
 std::optional<InvariantBreak> Invariants::CheckFocus() const {
-  const TControl* focused = form_.ActiveControl();
-  if (focused == nullptr || (focused->Visible() && focused->Enabled())) return std::nullopt;
-  return Broken("focus", focused->Name() + " holds the focus while " +
-                             (focused->Visible() ? "disabled" : "hidden"));
+  const TForm1& f = form_;
+  const TControl* focused = f.ActiveControl();
+  if (focused != nullptr && (!focused->Visible() || !focused->Enabled())) {
+    return Broken("focus", focused->Name() + " holds the focus while " +
+                               (focused->Visible() ? "disabled" : "hidden"));
+  }
+  if (focused == nullptr) {
+    for (const auto& control : f.Controls()) {
+      if (control->TabStop() && control->Visible() && control->Enabled()) {
+        return Broken("focus", "nothing holds the focus while " + control->Name() + " could");
+      }
+    }
+  }
+  const bool under_way = f.Button1->Caption() == "&Stop!";
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const bool tab_stop = f.Holes[hole]->TabStop();
+    if (tab_stop != (under_way && hole == f.Cursor)) {
+      return Broken("focus", f.Holes[hole]->Name() + (tab_stop ? " is" : " is not") +
+                                 " a tab stop, the cursor on hole " + std::to_string(f.Cursor) +
+                                 (under_way ? " during a game" : " with no game under way"));
+    }
+  }
+  return std::nullopt;
+}
+
+// A screen reader reads the game's state, never the blink's phase.
+std::optional<InvariantBreak> Invariants::CheckNames() const {
+  const TForm1& f = form_;
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const TLabel& cell = *f.Holes[hole];
+    const Place place = PlaceOfHole(hole);
+    const char* contents = hole == f.FirstPick && f.SecondPick == -1 ? "pion choisi"
+                           : cell.Caption() == "'"                   ? "vide"
+                                                                     : "pion";
+    const std::string expected =
+        std::string{static_cast<char>('a' + place.column), static_cast<char>('1' + place.row)} +
+        ", " + contents;
+    if (cell.AccessibleName() != expected) {
+      return Broken("names", cell.Name() + " is named " + Quoted(cell.AccessibleName()) +
+                                 " instead of " + Quoted(expected));
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<InvariantBreak> Invariants::CheckPegCount() {

@@ -31,6 +31,7 @@ class Invariants {
   std::optional<InvariantBreak> CheckMarquee() const;
   std::optional<InvariantBreak> CheckDemonstration() const;
   std::optional<InvariantBreak> CheckFocus() const;
+  std::optional<InvariantBreak> CheckNames() const;
   std::optional<InvariantBreak> CheckPegCount();
 
   TForm1& form_;

@@ -63,6 +63,20 @@ const Fault kFaults[] = {
     {"MarqueeOutOfStep", [](TForm1& f) { f.Label36->SetLeft(331); }, "marquee"},
     {"StepTicksOffTheScale", [](TForm1& f) { f.StepTicks = 3; }, "demonstration"},
     {"NegativeDemoStep", [](TForm1& f) { f.DemoStep = -1; }, "demonstration"},
+    {"FocusNowhere", [](TForm1& f) { f.SetActiveControl(nullptr); }, "focus"},
+    {"CellATabStopWithNoGame", [](TForm1& f) { f.Holes[16]->SetTabStop(true); }, "focus"},
+    {"TwoCellsTabStopsInAGame",
+     [](TForm1& f) {
+       f.Button1->Click();
+       f.Holes[0]->SetTabStop(true);
+     },
+     "focus"},
+    {"ANameLeftBehindByAMove",
+     [](TForm1& f) {
+       StartGameAndJumpIntoTheCentre(f);
+       f.Holes[17]->SetAccessibleName("e4, pion");
+     },
+     "names"},
 };
 
 class InvariantsCatch : public ::testing::TestWithParam<Fault> {};

@@ -109,7 +109,7 @@ SoakEvent RandomSource::PanelClick(const TForm1& form) {
 }
 
 SoakEvent RandomSource::RandomKey() {
-  switch (random_.Below(12)) {
+  switch (random_.Below(13)) {
     case 0:
       return KeyPress(VK_F1, kShifts[random_.Below(7)]);
     case 1:
@@ -126,6 +126,10 @@ SoakEvent RandomSource::RandomKey() {
       return KeyPress(VK_SPACE, 0, U' ');
     case 7:
       return KeyPress(VK_ESCAPE);
+    case 8: {
+      constexpr Word kCursorKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
+      return KeyPress(kCursorKeys[random_.Below(6)]);
+    }
     default: {
       const char32_t letter = kLetters[random_.Below(static_cast<int>(std::size(kLetters)))];
       const Word key =

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "form/form1.h"
 #include "components/random15.h"
+#include "form/form1.h"
 #include "soak/event_source.h"
 #include "soak/invariants.h"
 

@@ -41,6 +41,18 @@ std::string KeyName(Word key) {
       return "F2";
     case VK_F3:
       return "F3";
+    case VK_LEFT:
+      return "Left";
+    case VK_RIGHT:
+      return "Right";
+    case VK_UP:
+      return "Up";
+    case VK_DOWN:
+      return "Down";
+    case VK_HOME:
+      return "Home";
+    case VK_END:
+      return "End";
     default:
       break;
   }

@@ -19,7 +19,10 @@ class GuiAccessibilityTest : public GuiGameTest {
 
  private slots:
   void initTestCase();
-  void cleanupTestCase() { QTestAccessibility::cleanup(); }
+  void cleanupTestCase() {
+    ForgetEvents();
+    QTestAccessibility::cleanup();
+  }
 
   void theTreeSaysWhatEachControlIs();
   void pressingAHoleClicksIt();
@@ -41,6 +44,11 @@ class GuiAccessibilityTest : public GuiGameTest {
   QStringList Heard(const QList<QAccessible::Event>& kinds) const;
   QString Who(const QObject* object) const;
   void Press(const TControl& control);
+  // Qt Test's list of events keeps copies that it never deletes.
+  static void ForgetEvents() {
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+  }
   // The window's timer does not tick by itself here.
   void Tick() { game->form.Timer1OnTimer(game->form.Timer1); }
 };
@@ -158,7 +166,7 @@ void GuiAccessibilityTest::pressingAHoleClicksIt() {
 void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   game->Key(Qt::Key_Tab);  // onto the board, at its centre
   game->Key(Qt::Key_Right);
 
@@ -181,13 +189,13 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   game->Key(Qt::Key_Tab);
   game->Key(Qt::Key_Right);
   game->Key(Qt::Key_Right);
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   game->Key(Qt::Key_Space);
   const QList<QAccessible::Event> names = {QAccessible::NameChanged, QAccessible::ObjectShow};
   QCOMPARE(Heard(names),
            (QStringList{"Label19 NameChanged", "announcer(f4, pion choisi) ObjectShow"}));
 
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   QStringList blink;
   for (int tick = 0; tick < 4; ++tick) {
     Tick();
@@ -199,7 +207,7 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
 
   game->Key(Qt::Key_Left);
   game->Key(Qt::Key_Left);
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   game->Key(Qt::Key_Space);  // f4 over e4 into d4
   QCOMPARE(Heard(names), (QStringList{"Label17 NameChanged", "announcer(d4, pion) ObjectShow",
                                       "Label18 NameChanged", "Label19 NameChanged"}));
@@ -213,7 +221,7 @@ void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {
   QCOMPARE(window->text(QAccessible::Name), "Vormaline - Classique");
 
   form.Button1Click(form.Button1);
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   Tick();
   QCOMPARE(window->text(QAccessible::Name), "Vormaline - [Jeu] - 00:00");
   QCOMPARE(Heard({QAccessible::NameChanged}).filter("Form1"), QStringList{"Form1 NameChanged"});
@@ -225,7 +233,7 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
   form.Minutes = 59;
   form.Seconds = 58;
   form.ClockTicks = 0;
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
 
   QStringList heard_with_the_notice;
   QString notice;
@@ -241,7 +249,7 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
            qPrintable(heard_with_the_notice.join(", ")));
   QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
 
-  QTestAccessibility::clearEvents();
+  ForgetEvents();
   form.Button1Click(form.Button1);
   QCOMPARE(Heard({QAccessible::ObjectShow}).filter("Label34"), QStringList{"Label34 ObjectShow"});
   QVERIFY(Reader(*form.Label34)->text(QAccessible::Name).startsWith("Que s'est-il passé ?\n"));

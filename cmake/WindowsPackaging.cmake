@@ -9,9 +9,9 @@ set(VORMALINE_LICENCE_TEXT /usr/share/common-licenses/GPL-3
     CACHE FILEPATH "The text of the GNU GPL version 3, shipped as LICENCE.txt")
 
 set(windows_packages ${PROJECT_BINARY_DIR}/windows-packages)
-# Notepad takes Windows line ends everywhere; the read-me's version comes from project().
+# The read-me's version comes from project(); the packages write it for Notepad.
 configure_file(${PROJECT_SOURCE_DIR}/program/windows/LISEZMOI.txt.in
-               ${windows_packages}/LISEZMOI.txt @ONLY NEWLINE_STYLE CRLF)
+               ${windows_packages}/LISEZMOI.txt @ONLY)
 
 add_custom_target(windows_packages
   COMMAND ${CMAKE_COMMAND}

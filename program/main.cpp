@@ -1,7 +1,5 @@
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPixmap>
-#include <QTranslator>
 #include <exception>
 #include <optional>
 
@@ -11,6 +9,7 @@
 #include "qtbackend/display_check.h"
 #include "qtbackend/form_window.h"
 #include "qtbackend/guarded_application.h"
+#include "qtbackend/qt_french.h"
 #include "qtbackend/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -25,10 +24,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(VORMALINE_APP_ID);
   // The window quits by itself when it closes (see FormWindow::closeEvent).
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  QTranslator qt_french;
-  if (qt_french.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&qt_french);
-  }
+  const QtFrench qt_french;
 
   try {
     QtPlatform platform;

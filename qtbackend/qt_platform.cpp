@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include "qtbackend/box_columns.h"
 
 namespace {
 QString FromUtf8(std::string_view text) {
@@ -19,6 +22,9 @@ void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
   QMessageBox box(QMessageBox::Information, FromUtf8(title), FromUtf8(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::NonModal);
+  // The box's font is its own once polished.
+  box.ensurePolished();
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) AlignColumns(*label);
   QEventLoop loop;
   QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
   // The box takes the keyboard by itself, as no window manager may be there to

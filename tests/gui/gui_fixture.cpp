@@ -62,6 +62,10 @@ QImage GuiGame::Shown() const {
   return Settled(window, window.rect());
 }
 
+QImage ShownOf(const QWidget& widget) {
+  return Settled(*widget.window(), QRect(widget.mapTo(widget.window(), QPoint()), widget.size()));
+}
+
 QString Hex(QRgb colour) {
   return QString::number(colour, 16);
 }

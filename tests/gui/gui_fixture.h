@@ -74,6 +74,10 @@ QString Hex(QRgb colour);
 // first that does.
 QString Difference(const QImage& shown, const QImage& expected);
 
+// A widget of any window, as the screen shows it once every pending repaint
+// has reached it.
+QImage ShownOf(const QWidget& widget);
+
 // The message box on screen, or nullptr.
 QMessageBox* OpenBox();
 

@@ -163,11 +163,22 @@ class GuiPaintTest : public GuiGameTest {
 };
 
 // It covers the screen's free area, wider and taller than the designed client
-// area, with the form's colour out to its far corner.
+// area, with the form's colour out to its far corner. A maximised frame on
+// Windows overhangs the free area by its border, off the screen.
 void GuiPaintTest::theWindowOpensMaximised() {
   const QRect free = game->window.screen()->availableGeometry();
   QVERIFY(free.width() > game->form.ClientWidth() && free.height() > game->form.ClientHeight());
-  QTRY_COMPARE(game->window.frameGeometry(), free);
+  const int border = 16;
+  QTRY_VERIFY2(
+      game->window.frameGeometry().contains(free) &&
+          free.adjusted(-border, -border, border, border).contains(game->window.frameGeometry()),
+      qPrintable(QString("the frame lies at %1, %2, %3 by %4 on a free area of %5 by %6")
+                     .arg(game->window.frameGeometry().x())
+                     .arg(game->window.frameGeometry().y())
+                     .arg(game->window.frameGeometry().width())
+                     .arg(game->window.frameGeometry().height())
+                     .arg(free.width())
+                     .arg(free.height())));
   const QSize inside = game->window.size();
   QCOMPARE(Hex(game->ScreenPixel(inside.width() - 1, inside.height() - 1)), Hex(kAqua));
 }

@@ -1,0 +1,10 @@
+#include "qtbackend/qt_french.h"
+
+#include <QCoreApplication>
+
+QtFrench::QtFrench(const QString& qt_translations) {
+  if (translator_.load("qtbase_fr", qt_translations) ||
+      translator_.load("qtbase_fr", ":/vormaline/translations")) {
+    QCoreApplication::installTranslator(&translator_);
+  }
+}

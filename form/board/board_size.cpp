@@ -28,7 +28,12 @@ void TForm1::Button8Click(TObject*) {
     ResizeAroundCentre(+1);
   }
   DeriveGeometry(old_frame);
-  if (CellPitch == kFullPitch) Button8->Hide();
+  if (CellPitch == kFullPitch) {
+    // The focus stays in the size panel rather than going round to "&Stop!", which the next
+    // space would press.
+    if (ActiveControl() == Button8) SetActiveControl(Button7);
+    Button8->Hide();
+  }
 }
 
 // One centred size step for every cell: growth -1 shrinks, +1 grows. The

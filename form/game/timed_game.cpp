@@ -12,9 +12,13 @@ void TForm1::Button1Click(TObject*) {
   if (!GameUnderWay()) {
     ResetBoard(true);
     Button1->SetCaption(kStop);
-    Button2->Hide();
     SetHolesEnabled(true);
     StartKeyboardCursor();
+    // The focus on the solution button, which hides now, goes to the board, where the game is
+    // played, rather than on to "&Quitter", the next control, which Enter would then press in
+    // place of "&Stop!".
+    if (ActiveControl() == Button2) SetActiveControl(Holes[Cursor]);
+    Button2->Hide();
     Seconds = -1;
     Minutes = 0;
     Celebrating = false;

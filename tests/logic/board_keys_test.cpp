@@ -116,8 +116,8 @@ TEST_F(FormTest, TheBoardIsOneTabStopRightAfterStopDuringAGameOnly) {
        {Typed(U'o')},
        {"Button2", "Button3", "Button7", "CheckBox1", "CheckBox2"}},
       {"ANewGameStartsOnTheCentre",
-       Then(kEnterTheBoard, {kRight, Typed(U's'), Typed(U'j'), kTab}),
-       {"Button7", "Button1", "d4", "Button3"}},
+       Then(kEnterTheBoard, {kRight, Typed(U's'), Typed(U'j')}),
+       {"d4", "Button3", "Button7", "Button1"}},
   };
   for (const TabCase& c : cases) {
     SCOPED_TRACE(c.name);

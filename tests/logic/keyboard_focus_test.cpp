@@ -230,13 +230,6 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      "Button2",
      U'f',
      [](const TForm1& f) { return f.Button2->Caption() == "S&olution"; }},
-    {"AGameStarts",
-     {kTab},
-     "Button2",
-     Keys({Typed(U'j')}),
-     "Button3",
-     U's',
-     [](const TForm1& f) { return f.Button1->Caption() == "Re&jouer"; }},
     {"TheGameStopsOnTheBoard",
      {Typed(U'j'), kTab},
      "Label17",
@@ -246,8 +239,8 @@ const HiddenFocusCase kHiddenFocusCases[] = {
      [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
     {"ShrinkingParksTheBoard", Times(3, kTab), "Button7", Keys(Times(5, kSpace)), "Button8", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
-    {"GrowingReachesFullSizeRoundToTheStart", Then({kF2}, Times(4, kTab)), "Button8",
-     Keys({kSpace}), "Button1", U'o',
+    {"GrowingReachesFullSizeStaysInThePanel", Then({kF2}, Times(4, kTab)), "Button8",
+     Keys({kSpace}), "Button7", U'o',
      [](const TForm1& f) { return f.Button2->Caption() == "&Fermer"; }},
     {"TheDemonstrationCloses", kStepByStep, "CheckBox2", Keys({Typed(U'f')}), "Button2", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
@@ -292,6 +285,18 @@ TEST_P(HiddenFocusTest, TheFocusMovesOnAndLettersStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(Hidings, HiddenFocusTest, ::testing::ValuesIn(kHiddenFocusCases),
                          CaseName{});
+
+// The one hiding that does not hand the focus on in tab order: a game started from "S&olution"
+// puts it on the board, so that Enter still stops the game and never quits.
+TEST_F(FormTest, AGameStartedFromTheSolutionButtonTakesTheFocusToTheBoard) {
+  Type(form, {kTab});
+  ASSERT_EQ(form.ActiveControl(), form.Button2);
+  Type(form, {Typed(U'j')});
+  EXPECT_EQ(form.ActiveControl(), form.Holes[TForm1::CenterHole]);
+  EXPECT_EQ(form.EnterButton(), form.Button1);
+  Type(form, {kEnter});
+  EXPECT_EQ(form.Button1->Caption(), "Re&jouer");
+}
 
 // The game never disables a button, but the rule holds all the same.
 TEST_F(FormTest, ADisabledButtonHandsTheFocusOn) {

@@ -1,8 +1,8 @@
 // The cost of one 250 ms tick of the game itself, without a toolkit: the form is
 // brought into a state, then ticked. Under callgrind only the ticks are counted
 // (run with --instr-atstart=no); without it the program prints the wall time per
-// tick and what the ticks ask of a backend: property changes by kind and the
-// window area they invalidate.
+// tick and what the ticks ask of a backend: property changes by kind (a hole's
+// name for screen readers among them) and the window area they invalidate.
 //
 //   tick_cost STATE [TICKS]   STATE: rest, pick, demo5, celebration
 //   tick_cost --report        every state, as a table

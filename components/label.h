@@ -23,6 +23,9 @@ class TLabel : public TControl {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
 
+  // A screen reader is told each new caption as it appears, without the player going to it.
+  bool Live = false;
+
  private:
   bool transparent_ = false;
   TAlignment alignment_ = TAlignment::taLeftJustify;

@@ -72,16 +72,17 @@ struct LabelRow {
   bool visible;
   const LabelLook* look;
   Handler on_click;
+  bool live;
 };
 
 // clang-format off
 const LabelRow kLabels[] = {
-  {&TForm1::Label34, "Label34",         20,  10, 592, 70, "",                true,  &kMessageArea,  nullptr},
-  {&TForm1::Label35, "Label35", kTitleHome, 420,  50, 13, kTitleLeftHalf,    true,  &kTitleLeft,    &TForm1::Label37Click},
-  {&TForm1::Label36, "Label36",        330, 420,  50, 13, kTitleRightHalf,   true,  &kTitleRight,   &TForm1::Label37Click},
-  {&TForm1::Label37, "Label37",        311, 420,  18, 13, kAboutMark,        true,  &kTitleCentre,  &TForm1::Label37Click},
-  {&TForm1::Label38, "Label38",         37, 170, 106, 60, kSpeedCaption,     false, &kStatusBox,    nullptr},
-  {&TForm1::Label39, "Label39",        222, 396,  35, 13, kSizePanelCaption, true,  &kPanelCaption, nullptr},
+  {&TForm1::Label34, "Label34",         20,  10, 592, 70, "",                true,  &kMessageArea,  nullptr,               true},
+  {&TForm1::Label35, "Label35", kTitleHome, 420,  50, 13, kTitleLeftHalf,    true,  &kTitleLeft,    &TForm1::Label37Click, false},
+  {&TForm1::Label36, "Label36",        330, 420,  50, 13, kTitleRightHalf,   true,  &kTitleRight,   &TForm1::Label37Click, false},
+  {&TForm1::Label37, "Label37",        311, 420,  18, 13, kAboutMark,        true,  &kTitleCentre,  &TForm1::Label37Click, false},
+  {&TForm1::Label38, "Label38",         37, 170, 106, 60, kSpeedCaption,     false, &kStatusBox,    nullptr,               false},
+  {&TForm1::Label39, "Label39",        222, 396,  35, 13, kSizePanelCaption, true,  &kPanelCaption, nullptr,               false},
 };
 
 struct ButtonRow {
@@ -183,6 +184,7 @@ void TForm1::CreateFromDescription() {
     PlaceControl(*label, row);
     ApplyLook(*label, *row.look);
     WireClick(*this, *label, row);
+    label->Live = row.live;
     this->*row.slot = label;
   }
   for (const ButtonRow& row : kButtons) {

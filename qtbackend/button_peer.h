@@ -3,16 +3,18 @@
 #include <QPushButton>
 
 #include "components/button.h"
+#include "qtbackend/control_mirror.h"
 #include "qtbackend/font_cache.h"
 
 // A push button. Its caption's "&" is underlined, but the letter is left to the
 // form's own accelerator handling: Qt's mnemonic shortcut is cleared.
-class ButtonPeer : public QPushButton, public ComponentPeer {
+class ButtonPeer : public QPushButton, public ControlPeer {
  public:
   ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent);
   ~ButtonPeer() override;
 
   void Changed(TProperty property) override;
+  TControl& Control() const override { return button_; }
 
  private:
   TButton& button_;

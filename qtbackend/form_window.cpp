@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "qtbackend/accessibility.h"
 #include "qtbackend/button_peer.h"
 #include "qtbackend/check_box_peer.h"
 #include "qtbackend/classic_look.h"
@@ -18,7 +19,7 @@
 #include "qtbackend/virtual_keys.h"
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
-  InstallLabelAccessibility();
+  InstallAccessibility();
   // The window owns its style, so that the style outlives every widget that
   // draws with it; the peers take the palette from the window as they are made.
   auto* classic = new ClassicStyle;
@@ -107,6 +108,7 @@ void FormWindow::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
       setWindowTitle(QString::fromStdString(form_.Caption()));
+      SendNameChanged(*this);
       break;
     case TProperty::Bounds:
       if (!isMaximized()) resize(form_.ClientWidth(), form_.ClientHeight());

@@ -1,14 +1,12 @@
 #include "qtbackend/label_peer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "components/accelerator.h"
+#include "qtbackend/accessibility.h"
 #include "qtbackend/control_mirror.h"
 #include "qtbackend/qt_colors.h"
 
@@ -32,8 +30,13 @@ void LabelPeer::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
-      setAccessibleName(QString::fromStdString(ShownCaption(label_.Caption())));
       looks_.Ask(*this);
+      // A hole's name says its state, so its blink changes nothing a screen reader hears.
+      if (label_.AccessibleName().empty()) SendNameChanged(*this);
+      if (label_.Live) SendAnnouncement(*this);
+      break;
+    case TProperty::AccessibleName:
+      SendNameChanged(*this);
       break;
     case TProperty::Color:
       background_ = ToQColor(label_.Color(), palette());
@@ -132,10 +135,7 @@ void LabelPeer::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     return;
   }
-  QAccessible::State disabled;
-  disabled.disabled = true;
-  QAccessibleStateChangeEvent change(this, disabled);
-  QAccessible::updateAccessibility(&change);
+  SendEnabledChanged(*this);
   looks_.Ask(*this);
 }
 
@@ -240,20 +240,4 @@ void LabelPeer::mouseReleaseEvent(QMouseEvent* event) {
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click) label_.Click();
-}
-
-namespace {
-QAccessibleInterface* LabelAccessible(const QString&, QObject* object) {
-  auto* label = dynamic_cast<LabelPeer*>(object);
-  if (label == nullptr) return nullptr;
-  return new QAccessibleWidget(label, QAccessible::StaticText);
-}
-}  // namespace
-
-void InstallLabelAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(LabelAccessible);
-    return true;
-  }();
-  (void)installed;
 }

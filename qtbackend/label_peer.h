@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "components/label.h"
+#include "qtbackend/control_mirror.h"
 #include "qtbackend/font_cache.h"
 #include "qtbackend/look_checks.h"
 
@@ -23,12 +24,13 @@
 // the label repaint, if it no longer looks as it was painted. A label that is a
 // tab stop takes the keyboard focus from the form alone, never from a click,
 // and shows it with a ring.
-class LabelPeer : public QWidget, public ComponentPeer {
+class LabelPeer : public QWidget, public ControlPeer {
  public:
   LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent);
   ~LabelPeer() override;
 
   void Changed(TProperty property) override;
+  TControl& Control() const override { return label_; }
   void RepaintIfChanged();
 
  protected:
@@ -86,6 +88,3 @@ class LabelPeer : public QWidget, public ComponentPeer {
 
 // The QPainter::drawText flags a label's caption is laid out with.
 int LabelTextFlags(const TLabel& label);
-
-// Screen readers see hand-drawn labels as static text with their caption.
-void InstallLabelAccessibility();

@@ -1,6 +1,5 @@
 // Clicks and keys on the real widgets reach the game, once each.
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
@@ -31,7 +30,6 @@ class GuiInputTest : public GuiGameTest {
   void aMoveByTwoClicksThenTheVerdict();
   void titleLabelsAndF1OpenTheAboutBox_data();
   void titleLabelsAndF1OpenTheAboutBox();
-  void screenReadersReadTheCaptions();
   void punctuationAcceleratorsDriveTheDemonstration();
   void wideCharacterAcceleratorsPressTheirButton_data();
   void wideCharacterAcceleratorsPressTheirButton();
@@ -196,29 +194,6 @@ void GuiInputTest::titleLabelsAndF1OpenTheAboutBox() {
   QVERIFY(!owned);
   QVERIFY(!modal);
   QCOMPARE(OpenBox(), nullptr);
-}
-
-void GuiInputTest::screenReadersReadTheCaptions() {
-  TForm1& form = game->form;
-  struct Case {
-    const TControl* control;
-    const char* name;
-    QAccessible::Role role;
-  };
-  const Case cases[] = {
-      {form.Label37, "?", QAccessible::StaticText},
-      {form.Label35, "Vormaline", QAccessible::StaticText},
-      {form.Label17, "'", QAccessible::StaticText},
-      {form.Button1, "Jouer", QAccessible::Button},
-      {form.CheckBox2, "Démonstration pas à pas", QAccessible::CheckBox},
-  };
-  for (const Case& c : cases) {
-    QAccessibleInterface* reader =
-        QAccessible::queryAccessibleInterface(game->WidgetOf(*c.control));
-    QVERIFY2(reader != nullptr, c.control->Name().c_str());
-    QCOMPARE(reader->text(QAccessible::Name), QString::fromUtf8(c.name));
-    QCOMPARE(reader->role(), c.role);
-  }
 }
 
 // The demonstration's captions carry "<", ">", "-" and "+" as accelerators.

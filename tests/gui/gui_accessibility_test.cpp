@@ -1,0 +1,315 @@
+// What a screen reader finds in the window and hears from it: names, roles, states and
+// actions of the controls, the events sent as the game goes and those never sent, and where
+// the tree puts the holes. Run once at Qt's own scale and once at QT_SCALE_FACTOR=2.
+#include <QtTest/qtestaccessible.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "board_sizes.h"
+#include "gui_fixture.h"
+#include "screen_reader_listens.h"
+
+class GuiAccessibilityTest : public GuiGameTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase() {
+    ForgetEvents();
+    QTestAccessibility::cleanup();
+  }
+
+  void theTreeSaysWhatEachControlIs();
+  void pressingAHoleClicksIt();
+  void onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame();
+  void aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks();
+  void theWindowIsAFrameNamedByItsLiveCaption();
+  void theVerdictAndTheNoticeAreAnnouncedAsTheyAppear();
+  void theTreePutsEachHoleWhereItIsDrawn();
+
+ private:
+  QAccessibleInterface* Reader(const TControl& control) const {
+    return QAccessible::queryAccessibleInterface(game->WidgetOf(control));
+  }
+  QAccessibleInterface* WindowReader() const {
+    return QAccessible::queryAccessibleInterface(&game->window);
+  }
+  // The events sent since the last clearEvents(), as "who what", for the events of the
+  // given kinds.
+  QStringList Heard(const QList<QAccessible::Event>& kinds) const;
+  QString Who(const QObject* object) const;
+  void Press(const TControl& control);
+  // Qt Test's list of events keeps copies that it never deletes.
+  static void ForgetEvents() {
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+  }
+  // The window's timer does not tick by itself here.
+  void Tick() { game->form.Timer1OnTimer(game->form.Timer1); }
+};
+
+void GuiAccessibilityTest::initTestCase() {
+  QVERIFY(MakeQtAccessibilityListen());
+  QTestAccessibility::initialize();
+}
+
+QString GuiAccessibilityTest::Who(const QObject* object) const {
+  if (object == &game->window) return "Form1";
+  if (qobject_cast<const QMessageBox*>(object) != nullptr) return "box";
+  for (const auto& control : game->form.Controls()) {
+    if (game->WidgetOf(*control) == object) return QString::fromStdString(control->Name());
+  }
+  if (object == nullptr) return "(gone)";
+  QAccessibleInterface* reader =
+      QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+  if (reader != nullptr && reader->role() == QAccessible::Notification) {
+    return "announcer(" + reader->text(QAccessible::Name) + ")";
+  }
+  return object->metaObject()->className();
+}
+
+QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) const {
+  static const QMap<QAccessible::Event, QString> kNames = {
+      {QAccessible::NameChanged, "NameChanged"},
+      {QAccessible::ObjectShow, "ObjectShow"},
+      {QAccessible::Focus, "Focus"},
+      {QAccessible::Alert, "Alert"}};
+  QStringList heard;
+  for (const QAccessibleEvent* event : QTestAccessibility::events()) {
+    if (!kinds.contains(event->type())) continue;
+    heard << Who(event->object()) + " " + kNames.value(event->type(), "other");
+  }
+  return heard;
+}
+
+void GuiAccessibilityTest::Press(const TControl& control) {
+  QAccessibleInterface* reader = Reader(control);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
+  TForm1& form = game->form;
+  struct Case {
+    const TControl* control;
+    const char* name;
+    QAccessible::Role role;
+    QStringList actions;
+    const char* accelerator;
+  };
+  const QString press = QAccessibleActionInterface::pressAction();
+  const Case cases[] = {
+      // Outside a game the holes cannot be clicked.
+      {form.Label17, "d4, vide", QAccessible::Button, {}, ""},
+      {form.Label19, "f4, pion", QAccessible::Button, {}, ""},
+      {form.Label34, "But du jeu : terminer", QAccessible::Notification, {}, ""},
+      {form.Label39, "Taille", QAccessible::StaticText, {}, ""},
+      {form.Label37, "?", QAccessible::Button, {press}, ""},  // opens the about box
+      {form.Button1, "Jouer", QAccessible::Button, {press}, "Alt+J"},
+      {form.Button7, "-", QAccessible::Button, {press}, ""},
+      {form.Button4, "<<", QAccessible::Button, {}, "Alt+<"},  // hidden
+  };
+  for (const Case& c : cases) {
+    const QByteArray who = QByteArray::fromStdString(c.control->Name());
+    QAccessibleInterface* reader = Reader(*c.control);
+    QVERIFY2(reader != nullptr, who);
+    QVERIFY2(reader->text(QAccessible::Name).startsWith(QString::fromUtf8(c.name)),
+             who + ": " + reader->text(QAccessible::Name).toUtf8());
+    QVERIFY2(reader->role() == c.role, who);
+    QCOMPARE(reader->actionInterface()->actionNames(), c.actions);
+    QCOMPARE(reader->text(QAccessible::Accelerator), QString::fromUtf8(c.accelerator));
+  }
+  QVERIFY(Reader(*form.Button1)->state().defaultButton);
+  QVERIFY(Reader(*form.Label17)->state().disabled);
+
+  form.Button2Click(form.Button2);  // the demonstration shows its check boxes
+  QAccessibleInterface* check_box = Reader(*form.CheckBox1);
+  QCOMPARE(check_box->role(), QAccessible::CheckBox);
+  QCOMPARE(check_box->text(QAccessible::Name), "Démonstation continue");
+  QCOMPARE(check_box->actionInterface()->actionNames(),
+           QStringList{QAccessibleActionInterface::toggleAction()});
+  check_box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QTRY_VERIFY(form.CheckBox1->Checked());
+  QVERIFY(check_box->state().checkable && check_box->state().checked);
+}
+
+// The press runs once the screen reader's call has returned: a refused move's box would
+// otherwise hold the call until the player closes it.
+void GuiAccessibilityTest::pressingAHoleClicksIt() {
+  TForm1& form = game->form;
+  form.Button1Click(form.Button1);
+  Press(*form.Holes[18]);
+  QCOMPARE(form.FirstPick, -1);
+  QTRY_COMPARE(form.FirstPick, 18);
+  Press(*form.Holes[16]);
+  QTRY_COMPARE(form.Holes[16]->Caption(), "|");
+  QCOMPARE(form.Holes[17]->Caption(), "'");
+  QCOMPARE(form.Holes[18]->Caption(), "'");
+
+  InsideBox refused([&](QMessageBox&) { return true; });
+  Press(*form.Holes[17]);  // empty: cannot start a move
+  const bool returned_before_the_box = OpenBox() == nullptr;
+  QTRY_VERIFY(refused.Closed());
+  QVERIFY(returned_before_the_box);
+
+  form.Button1Click(form.Button1);  // the game ends; its holes take no more presses
+  QCOMPARE(Reader(*form.Holes[20])->actionInterface()->actionNames(), QStringList{});
+  Press(*form.Holes[20]);
+  QTest::qWait(20);
+  QCOMPARE(form.FirstPick, -1);
+}
+
+void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
+  TForm1& form = game->form;
+  form.Button1Click(form.Button1);
+  ForgetEvents();
+  game->Key(Qt::Key_Tab);  // onto the board, at its centre
+  game->Key(Qt::Key_Right);
+
+  const QAccessible::State cursor = Reader(*form.Holes[17])->state();
+  QVERIFY(cursor.focusable && cursor.focused);
+  QVERIFY(!Reader(*form.Holes[16])->state().focusable);
+  QVERIFY(!Reader(*form.Holes[16])->state().focused);
+  QCOMPARE(Heard({QAccessible::Focus}), (QStringList{"Label17 Focus", "Label18 Focus"}));
+
+  form.Button1Click(form.Button1);
+  QVERIFY(!Reader(*form.Holes[17])->state().focusable);
+  QVERIFY(!Reader(*form.Holes[17])->state().focused);
+}
+
+// A pick and a jump under the cursor are said aloud as the focused hole's name changes; the
+// other holes' names change in the tree alone, and the blink changes nothing.
+void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
+  TForm1& form = game->form;
+  form.Button1Click(form.Button1);
+  game->Key(Qt::Key_Tab);
+  game->Key(Qt::Key_Right);
+  game->Key(Qt::Key_Right);
+  ForgetEvents();
+  game->Key(Qt::Key_Space);
+  const QList<QAccessible::Event> names = {QAccessible::NameChanged, QAccessible::ObjectShow};
+  QCOMPARE(Heard(names),
+           (QStringList{"Label19 NameChanged", "announcer(f4, pion choisi) ObjectShow"}));
+
+  ForgetEvents();
+  QStringList blink;
+  for (int tick = 0; tick < 4; ++tick) {
+    Tick();
+    blink << QString::fromStdString(form.Holes[18]->Caption());
+  }
+  QCOMPARE(blink, (QStringList{"", "|", "", "|"}));
+  // Only the clock, shown from the first tick.
+  QCOMPARE(Heard(names), QStringList{"Form1 NameChanged"});
+
+  game->Key(Qt::Key_Left);
+  game->Key(Qt::Key_Left);
+  ForgetEvents();
+  game->Key(Qt::Key_Space);  // f4 over e4 into d4
+  QCOMPARE(Heard(names), (QStringList{"Label17 NameChanged", "announcer(d4, pion) ObjectShow",
+                                      "Label18 NameChanged", "Label19 NameChanged"}));
+  QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
+}
+
+void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {
+  TForm1& form = game->form;
+  QAccessibleInterface* window = WindowReader();
+  QCOMPARE(window->role(), QAccessible::Window);
+  QCOMPARE(window->text(QAccessible::Name), "Vormaline - Classique");
+
+  form.Button1Click(form.Button1);
+  ForgetEvents();
+  Tick();
+  QCOMPARE(window->text(QAccessible::Name), "Vormaline - [Jeu] - 00:00");
+  QCOMPARE(Heard({QAccessible::NameChanged}).filter("Form1"), QStringList{"Form1 NameChanged"});
+}
+
+void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
+  TForm1& form = game->form;
+  form.Button1Click(form.Button1);
+  form.Minutes = 59;
+  form.Seconds = 58;
+  form.ClockTicks = 0;
+  ForgetEvents();
+
+  QStringList heard_with_the_notice;
+  QString notice;
+  InsideBox inside([&](QMessageBox& box) {
+    heard_with_the_notice = Heard({QAccessible::ObjectShow});
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&box);
+    notice = reader->role() == QAccessible::AlertMessage ? reader->text(QAccessible::Value) : "";
+    return true;
+  });
+  Tick();
+  QTRY_VERIFY(inside.Closed());
+  QVERIFY2(heard_with_the_notice.contains("box ObjectShow"),
+           qPrintable(heard_with_the_notice.join(", ")));
+  QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
+
+  ForgetEvents();
+  form.Button1Click(form.Button1);
+  QCOMPARE(Heard({QAccessible::ObjectShow}).filter("Label34"), QStringList{"Label34 ObjectShow"});
+  QVERIFY(Reader(*form.Label34)->text(QAccessible::Name).startsWith("Que s'est-il passé ?\n"));
+}
+
+namespace {
+// Where the platform's bridge hands a rectangle on: Windows' scales Qt's device-independent
+// pixels to the screen's, as Qt scales from the screen's top left corner.
+QRect AsTheBridgeHandsItOn(QAccessibleInterface* reader, const QWidget& window) {
+  QRect rect = reader->rect();
+#if defined(Q_OS_WIN)
+  const qreal ratio = window.devicePixelRatioF();
+  const QPointF origin = window.screen()->geometry().topLeft();
+  rect = QRect(((QPointF(rect.topLeft()) - origin) * ratio + origin).toPoint(),
+               (QSizeF(rect.size()) * ratio).toSize());
+#else
+  (void)window;
+#endif
+  return rect;
+}
+}  // namespace
+
+// The window draws each hole as a square of its colour on the navy board: the square the tree
+// gives, in the screen's pixels, is the hole's colour at its four corners and the board's just
+// outside them.
+void GuiAccessibilityTest::theTreePutsEachHoleWhereItIsDrawn() {
+  TForm1& form = game->form;
+  const QString asked = qEnvironmentVariable("QT_SCALE_FACTOR");
+  const qreal ratio = game->window.devicePixelRatioF();
+  if (!asked.isEmpty()) QCOMPARE(ratio, asked.toDouble());
+
+  for (const BoardSize& size : kBoardSizes) {
+    // In the screen's pixels: the offscreen platform hands back only the device-independent
+    // part of a scaled window's picture, so the window is drawn afresh.
+    const QImage shown = game->window.grab().toImage();
+    const QRect window = AsTheBridgeHandsItOn(WindowReader(), game->window);
+    QCOMPARE(shown.size(), window.size());
+    for (const TLabel* hole : form.Holes) {
+      const QRect tree = AsTheBridgeHandsItOn(Reader(*hole), game->window);
+      const QRect in_window = tree.translated(-window.topLeft());
+      const QRgb colour = hole->Caption() == "|" ? kGreen : kWhite;
+      const QString where = QString("%1 at size %2, scale %3: the tree says %4,%5 %6x%7")
+                                .arg(QString::fromStdString(hole->Name()), size.name)
+                                .arg(ratio)
+                                .arg(in_window.x())
+                                .arg(in_window.y())
+                                .arg(in_window.width())
+                                .arg(in_window.height());
+      QVERIFY2(qRound(hole->Width() * ratio) == in_window.width(), qPrintable(where));
+      for (const QPoint corner : {in_window.topLeft(), in_window.topRight(), in_window.bottomLeft(),
+                                  in_window.bottomRight()}) {
+        QVERIFY2(shown.pixel(corner) == colour, qPrintable(where));
+        const QPoint outside = corner + QPoint(corner.x() == in_window.left() ? -1 : 1,
+                                               corner.y() == in_window.top() ? -1 : 1);
+        QVERIFY2(shown.pixel(outside) == kNavy, qPrintable(where));
+      }
+    }
+    if (form.Button7->Visible()) form.Button7Click(form.Button7);
+  }
+}
+
+QTEST_MAIN(GuiAccessibilityTest)
+#include "gui_accessibility_test.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up time and memory: an empty Qt window of the game's
 // client size, shown maximised like the game's.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where scripts/bench clicks to play the stored solution: for each of its steps, the
 // centre of the hole's cell in the window as it opens, "x y" on a line of its own.
 

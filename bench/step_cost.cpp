@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one step of the demonstration on the real widgets: the form in its
 // shown window on Qt's offscreen platform goes through the stored solution with
 // ">>", and each step is followed until the window has painted it. Under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one 250 ms tick of the game itself, without a toolkit: the form is
 // brought into a state, then ticked. Under callgrind only the ticks are counted
 // (run with --instr-atstart=no); without it the program prints the wall time per

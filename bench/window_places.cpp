@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the window as the form builds it, for the scripts that drive the real program
 // (scripts/real-window.sh reads it), one line each:
 //   Form1 0 0 640 433 Vormaline - Classique       the client area and the window's caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, on one line of key=value pairs, when its first
 // top-level window was mapped, optionally when given pixels of that window first
 // showed given colours (its first complete paint), and its resident memory two

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop finds there:
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=32,48,... -DPROGRAM_DIR=...
 #       [-DCONFIG=...] -P CheckInstallTree.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of a layer includes a project header that is not below it. A file may include
 # its own layer's root headers and those of the layers named below it; a file in one of the
 # layer's topic folders may also include headers of its own topic, not of another topic's. The

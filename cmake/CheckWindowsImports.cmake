@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the Windows program imports a DLL that Windows does not ship, such as the compiler's
 # runtime or Qt's own, which a player would not have.
 #   cmake -DPROGRAM=vormaline.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P CheckWindowsImports.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, and the program's icon on Windows. On the Linux desktop the
 # program comes with its desktop entry, its icon in the hicolor theme, its AppStream metainfo and
 # its man page.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what the desktop gets: the desktop entry and the metainfo pass their validators, and
 # an install into a scratch prefix holds every file in its place and a program that starts.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vormaline_check_includes(target [BELOW folder...]): before the target builds, checks that the
 # files of its folder include only headers of their own layer and of the layers below it
 # (CheckLayerIncludes.cmake).

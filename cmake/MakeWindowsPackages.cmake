@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows zip and installer in OUTPUT (cmake -P, from the target windows_packages).
 # Both are written under temporary names and take their own only when everything before
 # succeeded, so a zip or an installer in OUTPUT is always a whole one of this build. Variables:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by scripts/package: cpack -G DEB in a Release build; on Windows the
 # zip and the installer of scripts/package-windows.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator on one file: cmake -DTOOL=... -DPACKAGE=... -DFILE=... [-DOPTIONS="..."]
 # [-DSILENT_WHEN_VALID=ON] -P RunValidator.cmake. A missing validator is a failure, never a skip.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows player downloads, made by the target windows_packages (scripts/package-windows):
 # the portable zip vormaline-VERSION-windows-x64.zip, a folder with the program, its French
 # read-me and the licence, and the installer vormaline-VERSION-windows-x64-setup.exe built by

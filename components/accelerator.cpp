@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "components/accelerator.h"
 
 char32_t FoldCase(char32_t character) {

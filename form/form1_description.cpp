@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as designed: every control with its place, caption, look and
 // handler. TForm1's constructor builds the window from these tables.
 #include <string>

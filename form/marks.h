@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The cells' state: a cell's caption is its mark, and the rules read the board back from the

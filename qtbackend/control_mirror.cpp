@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/control_mirror.h"
 
 bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,

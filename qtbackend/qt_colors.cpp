@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/qt_colors.h"
 
 QColor ToQColor(TColor color, const QPalette& palette) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by every script that runs the program, or another X client, on a private X display.
 # Sourcing it makes the scratch folder $workdir and sets the cleanup, which at the end ends the

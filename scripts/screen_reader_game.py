@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game played by scripts/check-screen-reader: keys go in through xdotool, and every check
 reads the accessible tree, as a screen reader would.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by the scripts that run Windows programs under Wine:
 #   start_wine_prefix SCRATCH   a fresh 64-bit prefix in SCRATCH/prefix, booted, with the fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an XPM picture as a PNG of the same size, pixel for pixel: the build
 // makes the desktop's 32-pixel icon from the window's own picture with it.
 // Usage: xpm_to_png picture.xpm icon.png

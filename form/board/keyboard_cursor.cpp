@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/form1.h"
 
 // During a game the board is one keyboard stop: only the cell under the cursor is a tab stop, so

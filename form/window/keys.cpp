@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/form1.h"
 
 // The function keys, and the cursor's keys while the board has the focus; every key goes on to

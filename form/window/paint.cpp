@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/form1.h"
 
 // The navy square behind the cells follows the current geometry, with a margin

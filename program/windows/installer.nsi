@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, built by makensis from cmake/MakeWindowsPackages.cmake, which writes
 ; package.nsh beside the staged files with the defines this script reads: VERSION,
 ; VERSION_QUAD, PUBLISHER, STAGE (the folder holding vormaline.exe, LISEZMOI.txt, LICENCE.txt),

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes vormaline.ico, the Windows program icon, from the desktop icon's two drawings.
 
 The icon holds the window's 32x32 picture (the XPM, pixel for pixel) and the vector drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window and hears from it: names, roles, states and
 // actions of the controls, the events sent as the game goes and those never sent, and where
 // the tree puts the holes. Run once at Qt's own scale and once at QT_SCALE_FACTOR=2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on an X display with no window manager, where no one but the program gives a
 // window the keyboard: a refused move's box takes Enter, the game behind it goes on untouched,
 // and the window has the keys back once the box is closed. Keys are typed with xdotool, so the

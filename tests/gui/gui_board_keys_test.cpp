@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board played from the keyboard on the real widgets: keys that reach the
 // form through Qt, the cursor's ring, and clicks that never focus a cell.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes as the player reads them: their tables in line, and the texts that Qt
 // itself gives them in French.
 #include <QAbstractButton>

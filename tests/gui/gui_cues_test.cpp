@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator letters underlined from the start, before any key is pressed, on desktops that
 // hide them until Alt is held: Windows with its keyboard cues off, as it comes, and a desktop
 // whose style says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and end: no display or one that cannot be reached, an escaped exception, and
 // closing the window while a message box is still open.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks and keys on the real widgets reach the game, once each.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard shows on the real widgets: the focus, the button Enter
 // presses, and message boxes that take the keys and give them back.
 #include <QApplication>

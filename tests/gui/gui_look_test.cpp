@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look: the same pixels whatever the desktop's palette and style,
 // and a focus cue that stands out on every control that takes the focus.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modifier keys as the desktop sends them, with their own presses first and the key's code and
 // text as X11 and Windows give them, through the window to the form: Tab and its modifiers move
 // the focus one way or the other, and a letter with or without Alt and Shift is an accelerator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own timer as the program runs it, with no interval set by the test: the clock
 // counts real seconds in the title, the titles slide one step a tick, and the program rests
 // between ticks. The bounds are wide, to hold on a loaded machine, under the sanitizers and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pixels: the form's painting under the controls, and repaints
 // that leave nothing of an old frame behind.
 #include <QEvent>

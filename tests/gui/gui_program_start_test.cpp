@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself started several times, as a player starts it and as a scaled screen or
 // another style has it draw: each time it opens its window and draws it, then redraws the titles
 // at each tick, until it is stopped. Built with the sanitizers (VORMALINE_SANITIZE, as CI's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window drawn in the classic Windows scheme's system colours, read from the screen: a
 // raised button's highlight and shadows, a check box's sunken frame, and the embossed mark of a
 // disabled cell, each the colour that scheme gives the part it stands for.

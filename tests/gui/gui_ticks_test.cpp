@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real timer: ticks that re-enter while a box is open, a demonstration run
 // to its end and the celebration of a won game.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes Qt's accessibility send its events as it does while a screen reader listens, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the player first sees it: every control's place, caption,
 // look, focus and click handler, written out here rather than taken from the
 // program's own description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the soak for as many events as asked and prints its figures:
 //   soak_bench [--seed N] [--events N] [--depth N]
 // Without --seed the seed comes from the system's random device. Exits with 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_sizes.h"
 
 const BoardSize* BoardSizeOf(const TForm1& form) {

@@ -2,7 +2,7 @@
 // Prints the window as the form builds it, for the scripts that drive the real program
 // (scripts/real-window.sh reads it), one line each:
 //   Form1 0 0 640 433 Vormaline - Classique       the client area and the window's caption
-//   Button1 42 395 75 25 &Jouer                   a control: name, left, top, width, height, caption
+//   Button1 42 395 75 25 &Jouer                   control: name, left, top, width, height, caption
 //   hole 3 3 Label17                              the cell at a row and column of the board
 //   title kMessageTitle Message de Vormaline      a window title the program shows
 // A caption's line breaks and tabs are written \n and \t, so that each control keeps to its line.

@@ -20,16 +20,9 @@
 #include <string_view>
 
 #include "bench/bench_platform.h"
+#include "bench/callgrind_marks.h"
 #include "form/form1.h"
 #include "form/solution.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define RUNNING_ON_VALGRIND 0
-#endif
 
 namespace {
 

@@ -62,6 +62,8 @@ class TControl : public TObject {
   bool TabStop() const { return tab_stop_; }
   void SetTabStop(bool tab_stop);
   int TabOrder = -1;
+  // A tab stop takes the focus while it is shown and enabled.
+  bool CanFocus() const { return tab_stop_ && visible_ && enabled_; }
 
   // What a screen reader calls the control; empty for its caption without the accelerator mark.
   const std::string& AccessibleName() const { return accessible_name_; }

@@ -30,7 +30,7 @@ TTimer* TForm::AddTimer() {
 }
 
 void TForm::SetActiveControl(TControl* control) {
-  if (control != nullptr && !CanFocus(*control)) return;
+  if (control != nullptr && !control->CanFocus()) return;
   if (control == active_control_) return;
   active_control_ = control;
   Notify(TProperty::Focus);
@@ -49,7 +49,7 @@ TButton* TForm::EnterButton() const {
 }
 
 void TForm::ControlAvailabilityChanged(const TControl& control) {
-  if (&control == active_control_ && !CanFocus(control)) {
+  if (&control == active_control_ && !control.CanFocus()) {
     SetActiveControl(FocusAfter(control));
   } else if (control.Kind() == TControlKind::Button) {
     Notify(TProperty::Focus);  // the button that Enter presses may have come or gone
@@ -94,10 +94,6 @@ void TForm::Notify(TProperty property) {
   if (peer_ != nullptr) peer_->Changed(property);
 }
 
-bool TForm::CanFocus(const TControl& control) const {
-  return control.TabStop() && control.Visible() && control.Enabled();
-}
-
 // Every control in tab order; equal tab orders keep the order the controls
 // were added in.
 std::vector<TControl*> TForm::TabSequence() const {
@@ -111,7 +107,7 @@ std::vector<TControl*> TForm::TabSequence() const {
 // The controls that can take the focus, in tab order.
 std::vector<TControl*> TForm::FocusOrder() const {
   std::vector<TControl*> order = TabSequence();
-  std::erase_if(order, [this](const TControl* control) { return !CanFocus(*control); });
+  std::erase_if(order, [](const TControl* control) { return !control->CanFocus(); });
   return order;
 }
 
@@ -123,7 +119,7 @@ TControl* TForm::FocusAfter(const TControl& leaving) const {
   const auto at = static_cast<std::size_t>(leaving_at - sequence.begin());
   for (std::size_t step = 1; step < sequence.size(); ++step) {
     TControl* next = sequence[(at + step) % sequence.size()];
-    if (CanFocus(*next)) return next;
+    if (next->CanFocus()) return next;
   }
   return nullptr;
 }
@@ -153,7 +149,7 @@ TButton* TForm::DefaultButton() const {
 
 TControl* TForm::ControlWithAccelerator(char32_t letter) const {
   for (const auto& control : controls_) {
-    if (CanFocus(*control) && control->Accelerator() == letter) return control.get();
+    if (control->CanFocus() && control->Accelerator() == letter) return control.get();
   }
   return nullptr;
 }

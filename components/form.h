@@ -103,7 +103,6 @@ class TForm : public TObject {
 
  private:
   void Notify(TProperty property);
-  bool CanFocus(const TControl& control) const;
   std::vector<TControl*> TabSequence() const;
   std::vector<TControl*> FocusOrder() const;
   TControl* FocusAfter(const TControl& leaving) const;

@@ -62,10 +62,10 @@ QString ControlAccessible::text(QAccessible::Text t) const {
   }
 }
 
-// A control can take the focus as the form lets it: shown, enabled and a tab stop.
+// A control is focusable as the form lets it take the focus.
 QAccessible::State ControlAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.focusable = control_.TabStop() && control_.Visible() && control_.Enabled();
+  state.focusable = control_.CanFocus();
   if (control_.Kind() == TControlKind::CheckBox) {
     state.checkable = true;
     state.checked = static_cast<const TCheckBox&>(control_).Checked();

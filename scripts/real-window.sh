@@ -106,11 +106,26 @@ start_display() {
   screen_height=${screen#*x}
   screen_height=${screen_height%%x*}
   rest_pointer
-  if [ -n "$window_manager" ]; then
+  [ -n "$window_manager" ] && start_window_manager
+}
+# Once in a few CI runs, under the sanitizer build's load, openbox was not there after ten
+# seconds: it gets thirty, and a second start if it ended, and its log shows if it never came.
+start_window_manager() {
+  local attempt
+  for attempt in 1 2; do
     $window_manager >"$workdir/wm.log" 2>&1 &
     wm_pid=$!
-    wait_for window_manager_ready || fail "$window_manager did not start"
-  fi
+    for _ in 1 2 3; do
+      wait_for window_manager_ready && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+    done
+    echo "$0: $window_manager not ready (start $attempt). Its log:" >&2
+    cat "$workdir/wm.log" >&2
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  done
+  wm_pid=""
+  fail "$window_manager did not start"
 }
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 

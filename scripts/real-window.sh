@@ -106,7 +106,7 @@ start_display() {
   screen_height=${screen#*x}
   screen_height=${screen_height%%x*}
   rest_pointer
-  [ -n "$window_manager" ] && start_window_manager
+  if [ -n "$window_manager" ]; then start_window_manager; fi
 }
 # Once in a few CI runs, under the sanitizer build's load, openbox was not there after ten
 # seconds: it gets thirty, and a second start if it ended, and its log shows if it never came.

@@ -90,6 +90,12 @@ void TForm::Invalidate(const TRect& area) {
   if (peer_ != nullptr) peer_->Invalidate(area);
 }
 
+void TForm::Announce(std::string text) {
+  announcement_ = std::move(text);
+  ++announcement_count_;
+  Notify(TProperty::Announcement);
+}
+
 void TForm::Notify(TProperty property) {
   if (peer_ != nullptr) peer_->Changed(property);
 }

@@ -99,6 +99,13 @@ class TForm : public TObject {
   // Asks the backend to repaint a part of the window.
   void Invalidate(const TRect& area);
 
+  // Has a screen reader say what the window's look shows but no control's name says: a jump
+  // whole, a step of the demonstration. Said each time it is asked, the same words too; the
+  // form keeps the last words and how many were said, for whoever has no screen reader to ask.
+  void Announce(std::string text);
+  const std::string& LastAnnouncement() const { return announcement_; }
+  unsigned AnnouncementCount() const { return announcement_count_; }
+
   void SetPeer(FormPeer* peer) { peer_ = peer; }
 
  private:
@@ -119,5 +126,7 @@ class TForm : public TObject {
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<std::unique_ptr<TTimer>> timers_;
   TControl* active_control_ = nullptr;
+  std::string announcement_;
+  unsigned announcement_count_ = 0;
   FormPeer* peer_ = nullptr;
 };

@@ -21,6 +21,7 @@ enum class TProperty {
   Interval,
   TabStop,
   AccessibleName,
+  Announcement,  // the form's words for a screen reader, said each time, the same words too
 };
 
 class ComponentPeer {

@@ -206,10 +206,8 @@ void SendNameChanged(QWidget& widget) {
   QAccessibleEvent event(&widget, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
   if (!widget.hasFocus() || widget.isWindow()) return;
-  auto* window =
-      dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(widget.window()));
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
-  if (window != nullptr && reader != nullptr) window->Announce(reader->text(QAccessible::Name));
+  if (reader != nullptr) SendWindowAnnouncement(*widget.window(), reader->text(QAccessible::Name));
 }
 
 void SendEnabledChanged(QWidget& widget) {
@@ -225,4 +223,10 @@ void SendAnnouncement(QWidget& widget) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&widget, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
+}
+
+void SendWindowAnnouncement(QWidget& window, const QString& text) {
+  if (!QAccessible::isActive()) return;
+  auto* reader = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
+  if (reader != nullptr) reader->Announce(text);
 }

@@ -68,3 +68,5 @@ void SendNameChanged(QWidget& widget);
 void SendEnabledChanged(QWidget& widget);
 // A live label's new caption, as a notification appearing.
 void SendAnnouncement(QWidget& widget);
+// Words of the form's own for the screen reader, said by the window's announcer.
+void SendWindowAnnouncement(QWidget& window, const QString& text);

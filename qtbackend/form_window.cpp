@@ -123,6 +123,9 @@ void FormWindow::Changed(TProperty property) {
     case TProperty::Focus:
       MirrorKeyboard();
       break;
+    case TProperty::Announcement:
+      SendWindowAnnouncement(*this, QString::fromStdString(form_.LastAnnouncement()));
+      break;
     default:
       break;
   }

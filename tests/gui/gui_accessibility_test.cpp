@@ -31,6 +31,7 @@ class GuiAccessibilityTest : public GuiGameTest {
   void aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks();
   void theWindowIsAFrameNamedByItsLiveCaption();
   void theVerdictAndTheNoticeAreAnnouncedAsTheyAppear();
+  void theFormsOwnWordsAreSaidEachTimeTheyAreAsked();
   void theTreePutsEachHoleWhereItIsDrawn();
 
  private:
@@ -254,6 +255,15 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
   form.Button1Click(form.Button1);
   QCOMPARE(Heard({QAccessible::ObjectShow}).filter("Label34"), QStringList{"Label34 ObjectShow"});
   QVERIFY(Reader(*form.Label34)->text(QAccessible::Name).startsWith("Que s'est-il passé ?\n"));
+}
+
+// Words said twice are heard twice: a player who asks again hears the answer again.
+void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
+  ForgetEvents();
+  game->form.Announce("d2 en d4");
+  game->form.Announce("d2 en d4");
+  QCOMPARE(Heard({QAccessible::ObjectShow}),
+           (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow"}));
 }
 
 namespace {

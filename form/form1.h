@@ -92,6 +92,10 @@ class TForm1 : public TForm {
   bool IsEmpty(int hole) const;
   // A first pick blinks while it waits for the second.
   bool FirstPickWaiting() const;
+  // What a hole holds, written to its cell as its mark and its colour.
+  void PutPeg(int hole);
+  void EmptyHole(int hole);
+  void MarkPicked(int hole);
 
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <string_view>
-
 #include "form/form1.h"
-#include "form/marks.h"
 
 void TForm1::Label1Click(TObject*) {
   PickHole(0);
@@ -104,39 +101,13 @@ void TForm1::Label33Click(TObject*) {
   PickHole(32);
 }
 
-bool TForm1::HoldsPeg(int hole) const {
-  return Holes[hole]->Caption() == kPeg || (hole == FirstPick && PickBlinkedOff());
-}
-
-// A view of the mark, whose length the compiler knows: every click asks this of all 33 holes to
-// name them.
-bool TForm1::IsEmpty(int hole) const {
-  return Holes[hole]->Caption() == std::string_view(kEmpty);
-}
-
-void TForm1::SetHolesEnabled(bool enabled) {
-  for (TLabel* hole : Holes) hole->SetEnabled(enabled);
-}
-
 void TForm1::HoleReset() {
-  for (TLabel* hole : Holes) {
-    hole->SetCaption(kPeg);
-    hole->SetColor(clGreen);
-    hole->SetTransparent(false);
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    PutPeg(hole);
+    Holes[hole]->SetTransparent(false);
   }
-  Holes[CenterHole]->SetColor(clWhite);
-  Holes[CenterHole]->SetCaption(kEmpty);
+  EmptyHole(CenterHole);
   FirstPick = -1;
   SecondPick = -1;
   NameHoles();
-}
-
-// Rows and columns are never stored: they follow from where a cell stands.
-// Integer division truncates toward zero, as the rules expect.
-std::int32_t TForm1::ColumnOf(int hole) const {
-  return (Holes[hole]->Left() - BoardLeft) / CellPitch;
-}
-
-std::int32_t TForm1::RowOf(int hole) const {
-  return (Holes[hole]->Top() - BoardTop) / CellPitch;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "form/form1.h"
-#include "form/marks.h"
 #include "form/texts.h"
 
 void TForm1::PickHole(int index) {
@@ -20,7 +19,6 @@ void TForm1::PickHole(int index) {
 // the board and the picks at rest first: while the box is open, clicks on the
 // board start a new move from scratch.
 void TForm1::TryMove() {
-  TLabel* origin = Holes[FirstPick];
   if (IsEmpty(FirstPick)) {
     // An empty hole cannot start a move, not even as the second click's origin.
     FirstPick = -1;
@@ -29,19 +27,17 @@ void TForm1::TryMove() {
     return;
   }
   if (SecondPick == -1) {
-    origin->SetColor(clRed);  // from the next tick on, BlinkTick makes it blink
+    MarkPicked(FirstPick);
     return;
   }
 
-  TLabel* destination = Holes[SecondPick];
   const std::int32_t c1 = ColumnOf(FirstPick);
   const std::int32_t r1 = RowOf(FirstPick);
   const std::int32_t c2 = ColumnOf(SecondPick);
   const std::int32_t r2 = RowOf(SecondPick);
 
   auto refuse = [&] {
-    origin->SetCaption(kPeg);
-    origin->SetColor(clGreen);
+    PutPeg(FirstPick);
     FirstPick = -1;
     SecondPick = -1;
     ShowMoveError();
@@ -56,21 +52,18 @@ void TForm1::TryMove() {
   // The jumped peg is found by where it stands, not by index arithmetic.
   const std::int32_t x = ((c1 + c2) * CellPitch) / 2 + BoardLeft;
   const std::int32_t y = ((r1 + r2) * CellPitch) / 2 + BoardTop;
-  TLabel* jumped = nullptr;
+  int jumped = -1;
   for (int hole = 0; hole < HoleCount; ++hole) {
     if (Holes[hole]->Left() == x && Holes[hole]->Top() == y && HoldsPeg(hole)) {
-      jumped = Holes[hole];
+      jumped = hole;
       break;
     }
   }
-  if (jumped == nullptr) return refuse();
+  if (jumped == -1) return refuse();
 
-  origin->SetCaption(kEmpty);
-  origin->SetColor(clWhite);
-  jumped->SetCaption(kEmpty);
-  jumped->SetColor(clWhite);
-  destination->SetCaption(kPeg);
-  destination->SetColor(clGreen);
+  EmptyHole(FirstPick);
+  EmptyHole(jumped);
+  PutPeg(SecondPick);
   FirstPick = -1;
   SecondPick = -1;
 }

@@ -117,7 +117,6 @@ class TForm1 : public TForm {
   std::array<const char*, HoleCount> named_contents_{};
   bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
-  void HoleReset();
   std::int32_t ColumnOf(int hole) const;
   std::int32_t RowOf(int hole) const;
   bool BoardParked() const;
@@ -196,6 +195,8 @@ class TForm1 : public TForm {
   std::uint8_t MarqueeDir = 0;
 
  private:
+  void HoleReset();
+
   // The window's description (form1_description.cpp).
   void CreateFromDescription();
 

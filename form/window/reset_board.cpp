@@ -29,3 +29,14 @@ void TForm1::ResetBoard(bool full) {
   }
   HoleReset();
 }
+
+void TForm1::HoleReset() {
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    PutPeg(hole);
+    Holes[hole]->SetTransparent(false);
+  }
+  EmptyHole(CenterHole);
+  FirstPick = -1;
+  SecondPick = -1;
+  NameHoles();
+}

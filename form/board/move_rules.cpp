@@ -144,10 +144,13 @@ void TForm1::TryMove() {
     ShowMoveError();
   };
 
+  // A jump goes two holes along a row or a column, never diagonally; picking the same hole
+  // twice is refused here too.
   const bool straight_jump_of_two =
       (c1 == c2 && std::abs(r1 - r2) == 2) || (std::abs(c1 - c2) == 2 && r1 == r2);
   if (!straight_jump_of_two) return refuse();
 
+  // Only a peg jumps, and only into an empty hole.
   if (!HoldsPeg(FirstPick) || !IsEmpty(SecondPick)) return refuse();
 
   // The jumped peg is found by where it stands, not by index arithmetic.
@@ -160,6 +163,7 @@ void TForm1::TryMove() {
       break;
     }
   }
+  // A peg must stand in the hole between, to be jumped and taken.
   if (jumped == -1) return refuse();
 
   EmptyHole(FirstPick);

@@ -65,7 +65,7 @@ void TForm1::ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* hel
 }
 
 void TForm1::CheckBox1Click(TObject*) {
-  if (!CheckBox1->Checked()) return;
+  if (!ContinuousDemo()) return;
   ChooseDemoMode(CheckBox1, CheckBox2, kContinuousHelp);
   Label38->SetCaption(kSpeedCaption);
   Button4->Show();
@@ -76,7 +76,7 @@ void TForm1::CheckBox1Click(TObject*) {
 }
 
 void TForm1::CheckBox2Click(TObject*) {
-  if (!CheckBox2->Checked()) return;
+  if (!StepByStepDemo()) return;
   ChooseDemoMode(CheckBox2, CheckBox1, kStepByStepHelp);
   Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
   Button4->SetVisible(DemoStep > 0);

@@ -92,7 +92,8 @@ class TForm1 : public TForm {
   bool IsEmpty(int hole) const;
   // A first pick blinks while it waits for the second.
   bool FirstPickWaiting() const;
-  // What a hole holds, written to its cell as its mark and its colour.
+  // The writes of a hole's cell: a peg (its mark, green), an empty hole (its mark, white), and
+  // the first pick's red.
   void PutPeg(int hole);
   void EmptyHole(int hole);
   void MarkPicked(int hole);

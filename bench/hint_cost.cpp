@@ -4,7 +4,8 @@
 // callgrind each hint is counted on its own (run with --instr-atstart=no): the very first call,
 // which meets the table's pages for the first time, is dumped as "first", then every position is
 // asked once to warm up, and then each hint is dumped as "hint N". Without valgrind the program
-// prints the wall time of the hints.
+// prints the wall time of the hints, and on Linux how much its resident memory grew from before the
+// first hint to after the last, the table's pages that the hints touched among it.
 //
 //   hint_cost [GAMES]   GAMES random games, 20 by default
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -38,6 +40,15 @@ std::vector<Position> SamplePositions(int games) {
 // Keeps the compiler from dropping a hint nobody reads.
 volatile int hinted_from;
 
+// Resident memory in KiB, or 0 where /proc has no answer.
+long ResidentKib() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * 4;
+}
+
 void Hint(Position position) {
   const std::optional<Jump> hint = WinningJump(position);
   hinted_from = hint ? hint->from : -1;
@@ -52,6 +63,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<Position> sample = SamplePositions(games);
+  const long resident_before = ResidentKib();
 
   CALLGRIND_START_INSTRUMENTATION;
   Hint(sample.front());
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
     std::sort(nanoseconds.begin(), nanoseconds.end());
     std::printf("median %.0f ns, largest %.0f ns\n", nanoseconds[nanoseconds.size() / 2],
                 nanoseconds.back());
+    std::printf("resident_growth_kib=%ld\n", ResidentKib() - resident_before);
   }
   std::printf("positions=%zu\n", sample.size());
   return 0;

@@ -74,6 +74,23 @@ Level WithJumpInto(std::span<const Position> level, std::span<const Position> ta
   return kept;
 }
 
+std::vector<Level> ReachedLevels(int fewest_pegs) {
+  std::vector<Level> reached(kHoles + 1);
+  reached[kHoles - 1] = {Canonical(kStartPosition)};
+  for (int pegs = kHoles - 1; pegs > fewest_pegs; --pegs)
+    reached[pegs - 1] = NextLevel(reached[pegs]);
+  return reached;
+}
+
+Level Merged(const std::vector<Level>& levels, int first, int last) {
+  Level merged;
+  for (int pegs = first; pegs <= last; ++pegs) {
+    merged.insert(merged.end(), levels[pegs].begin(), levels[pegs].end());
+  }
+  std::sort(merged.begin(), merged.end());
+  return merged;
+}
+
 bool HoldsPosition(std::span<const Position> level, Position canonical) {
   return std::binary_search(level.begin(), level.end(), canonical);
 }

@@ -9,7 +9,6 @@
 // pegs can still win when its complement, of 16, is reached from the start (the complement of a
 // game played backwards); one of more pegs when it has a jump into a winnable one.
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -23,11 +22,7 @@ namespace {
 constexpr int kFewestPegs = kHoles / 2 + 1;
 
 std::vector<Position> WinnableKeys() {
-  std::vector<Level> reached(kHoles + 1);
-  reached[kHoles - 1] = {Canonical(kStartPosition)};
-  for (int pegs = kHoles - 1; pegs > kFewestPegs - 1; --pegs) {
-    reached[pegs - 1] = NextLevel(reached[pegs]);
-  }
+  const std::vector<Level> reached = ReachedLevels(kFewestPegs - 1);
   std::vector<Level> winnable(kHoles + 1);
   for (const Position position : reached[kFewestPegs]) {
     if (HoldsPosition(reached[kFewestPegs - 1], Canonical(kFullBoard & ~position))) {
@@ -37,14 +32,11 @@ std::vector<Position> WinnableKeys() {
   for (int pegs = kFewestPegs + 1; pegs < kHoles; ++pegs) {
     winnable[pegs] = WithJumpInto(reached[pegs], winnable[pegs - 1]);
   }
-  std::vector<Position> keys;
   for (int pegs = kFewestPegs; pegs < kHoles; ++pegs) {
     std::fprintf(stderr, "%2d pegs: %9zu reached, %8zu winnable\n", pegs, reached[pegs].size(),
                  winnable[pegs].size());
-    keys.insert(keys.end(), winnable[pegs].begin(), winnable[pegs].end());
   }
-  std::sort(keys.begin(), keys.end());
-  return keys;
+  return Merged(winnable, kFewestPegs, kHoles - 1);
 }
 
 }  // namespace

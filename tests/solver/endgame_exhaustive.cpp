@@ -68,9 +68,7 @@ void CheckAnswers(Position canonical, int pegs, const std::vector<Level>& winnab
 
 int main() {
   const auto start = std::chrono::steady_clock::now();
-  std::vector<Level> reached(kHoles + 1);
-  reached[kHoles - 1] = {Canonical(kStartPosition)};
-  for (int pegs = kHoles - 1; pegs > 1; --pegs) reached[pegs - 1] = NextLevel(reached[pegs]);
+  const std::vector<Level> reached = ReachedLevels(1);
 
   std::vector<Level> winnable(kHoles + 1);
   if (HoldsPosition(reached[1], kFinishPosition)) winnable[1] = {kFinishPosition};
@@ -86,12 +84,8 @@ int main() {
   if (reached_count != kPublishedReached) Fail("the reached count", 0);
   if (winnable_count != kPublishedWinnable) Fail("the winnable count", 0);
 
-  Level table_keys;
-  for (int pegs = kHoles / 2 + 1; pegs < kHoles; ++pegs) {
-    table_keys.insert(table_keys.end(), winnable[pegs].begin(), winnable[pegs].end());
-  }
-  std::sort(table_keys.begin(), table_keys.end());
-  const std::vector<std::uint8_t> expected = EncodeKeySet(table_keys);
+  const std::vector<std::uint8_t> expected =
+      EncodeKeySet(Merged(winnable, kHoles / 2 + 1, kHoles - 1));
   const std::span<const std::uint8_t> embedded = EndgameTableBytes();
   if (!std::equal(expected.begin(), expected.end(), embedded.begin(), embedded.end())) {
     Fail("the embedded table differs from the search's winnable positions", 0);

@@ -169,6 +169,18 @@ Minimized Minimize(const SoakFailure& failure, const SoakOptions& options, int m
     parts = std::min(parts * 2, size);
   }
 
+  // Runs of ticks left side by side by the cuts are one run.
+  std::vector<SoakEvent> joined;
+  for (const SoakEvent& event : result.events) {
+    if (!joined.empty() && event.kind == SoakEventKind::Ticks &&
+        joined.back().kind == SoakEventKind::Ticks) {
+      joined.back().count += event.count;
+    } else {
+      joined.push_back(event);
+    }
+  }
+  if (joined.size() < result.events.size()) still_fails(joined);
+
   for (std::size_t i = 0; i < result.events.size() && result.replays < max_replays; ++i) {
     while (i < result.events.size() && result.events[i].kind == SoakEventKind::Ticks &&
            result.events[i].count > 1 && result.replays < max_replays) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "components/form.h"
 #include "components/platform.h"
@@ -129,6 +130,8 @@ class TForm1 : public TForm {
   bool GameUnderWay() const;
   void ClockTick();
   void FinishGame();
+  // The pegs on the board, the waiting first pick among them.
+  int PegsLeft() const;
   void StartCelebration();
   void CelebrationTick();
   void StopCelebration();
@@ -176,6 +179,14 @@ class TForm1 : public TForm {
  private:
   void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
   void RestartFinishedDemo();
+  void NameStepButtons(bool step_by_step);
+  void SetPaused(bool paused);
+  int SpeedLevel() const;
+  // What a screen reader is told of a step of the solution, played or gone back over.
+  std::string DemoStepWords(std::int32_t k) const;
+  std::string UndoneDemoStepWords(std::int32_t k) const;
+  std::string PlaceOf(int hole) const;
+  int Between(int from, int to) const;
 
  public:
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
@@ -184,6 +195,8 @@ class TForm1 : public TForm {
   void MarqueeTick();
   void Form1OnPaint(TObject* Sender);
   void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // p, during a game or not: the pegs on the board, said to a screen reader.
+  void SayPegsLeft();
   void Label37Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void ResetBoard(bool full);

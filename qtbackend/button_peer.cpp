@@ -8,7 +8,9 @@
 ButtonPeer::ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent)
     : QPushButton(parent), button_(button), fonts_(fonts) {
   setAutoDefault(false);
+  setCheckable(button.Toggle);
   Changed(TProperty::Caption);
+  Changed(TProperty::Down);
   MirrorCommonProperties(*this, button, fonts);
   connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
   button_.SetPeer(this);
@@ -22,6 +24,10 @@ void ButtonPeer::Changed(TProperty property) {
   if (property == TProperty::Caption) {
     setText(QString::fromStdString(button_.Caption()));
     setShortcut(QKeySequence());
+    return;
+  }
+  if (property == TProperty::Down) {
+    setChecked(button_.Down());
     return;
   }
   MirrorCommonProperty(*this, button_, property, fonts_);

@@ -32,6 +32,7 @@ class GuiAccessibilityTest : public GuiGameTest {
   void theWindowIsAFrameNamedByItsLiveCaption();
   void theVerdictAndTheNoticeAreAnnouncedAsTheyAppear();
   void theFormsOwnWordsAreSaidEachTimeTheyAreAsked();
+  void pauseIsAToggleHeldDownWhileTheDemonstrationStands();
   void theTreePutsEachHoleWhereItIsDrawn();
 
  private:
@@ -80,6 +81,7 @@ QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) 
       {QAccessible::NameChanged, "NameChanged"},
       {QAccessible::ObjectShow, "ObjectShow"},
       {QAccessible::Focus, "Focus"},
+      {QAccessible::StateChanged, "StateChanged"},
       {QAccessible::Alert, "Alert"}};
   QStringList heard;
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
@@ -112,8 +114,8 @@ void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
       {form.Label39, "Taille", QAccessible::StaticText, {}, ""},
       {form.Label37, "?", QAccessible::Button, {press}, ""},  // opens the about box
       {form.Button1, "Jouer", QAccessible::Button, {press}, "Alt+J"},
-      {form.Button7, "-", QAccessible::Button, {press}, ""},
-      {form.Button4, "<<", QAccessible::Button, {}, "Alt+<"},  // hidden
+      {form.Button7, "Réduire le plateau", QAccessible::Button, {press}, ""},
+      {form.Button4, "Pas précédent", QAccessible::Button, {}, "Alt+<"},  // hidden
   };
   for (const Case& c : cases) {
     const QByteArray who = QByteArray::fromStdString(c.control->Name());
@@ -264,6 +266,30 @@ void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
   game->form.Announce("d2 en d4");
   QCOMPARE(Heard({QAccessible::ObjectShow}),
            (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow"}));
+}
+
+// The tree reads « Pause » checked while the demonstration stands still and hears it change;
+// the screen draws it sunk, its caption the same.
+void GuiAccessibilityTest::pauseIsAToggleHeldDownWhileTheDemonstrationStands() {
+  TForm1& form = game->form;
+  form.Button2Click(form.Button2);
+  form.CheckBox1->SetChecked(true);
+  QAccessibleInterface* pause = Reader(*form.Button6);
+  QVERIFY(pause->state().checkable);
+  QVERIFY(!pause->state().checked);
+  const QImage playing = game->Shown(*form.Button6);
+
+  const QList<QAccessible::Event> heard = {QAccessible::StateChanged, QAccessible::ObjectShow};
+  for (const bool down : {true, false}) {
+    ForgetEvents();
+    game->Key(Qt::Key_A);  // P&ause
+    QCOMPARE(pause->state().checked, down);
+    QCOMPARE(pause->text(QAccessible::Name), "Pause");
+    QCOMPARE(Heard(heard),
+             (QStringList{"Button6 StateChanged", down ? "announcer(En pause) ObjectShow"
+                                                       : "announcer(Reprise) ObjectShow"}));
+    QCOMPARE(game->Shown(*form.Button6) != playing, down);
+  }
 }
 
 namespace {

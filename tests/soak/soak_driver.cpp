@@ -169,6 +169,20 @@ Minimized Minimize(const SoakFailure& failure, const SoakOptions& options, int m
     parts = std::min(parts * 2, size);
   }
 
+  // Two events that only matter together, as a game started and stopped, go out together.
+  for (bool cut = true; cut && result.replays < max_replays;) {
+    cut = false;
+    for (std::size_t i = 0; !cut && i + 1 < result.events.size(); ++i) {
+      for (std::size_t j = i + 1; !cut && j < result.events.size(); ++j) {
+        if (result.replays >= max_replays) break;
+        std::vector<SoakEvent> candidate = result.events;
+        candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(j));
+        candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
+        cut = still_fails(candidate);
+      }
+    }
+  }
+
   // Runs of ticks left side by side by the cuts are one run.
   std::vector<SoakEvent> joined;
   for (const SoakEvent& event : result.events) {

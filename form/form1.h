@@ -76,6 +76,8 @@ class TForm1 : public TForm {
   void Label33Click(TObject* Sender);
   void PickHole(int index);
   void TryMove();
+  // Escape: the waiting first pick dropped, with no box.
+  void DropPick();
   void BlinkTick();
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
@@ -188,6 +190,7 @@ class TForm1 : public TForm {
   std::array<const char*, HoleCount> named_contents_{};
   bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
+  // A hole's place as a screen reader says it, "d4", and the hole between two others.
   std::string PlaceOf(int hole) const;
   int Between(int from, int to) const;
   std::int32_t ColumnOf(int hole) const;

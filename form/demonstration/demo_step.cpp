@@ -40,12 +40,3 @@ std::string TForm1::UndoneDemoStepWords(std::int32_t k) const {
   const int from = SolutionScript[k - 2];
   return JumpBackWords(PlaceOf(from), PlaceOf(Between(from, hole)), PlaceOf(hole));
 }
-
-std::string TForm1::PlaceOf(int hole) const {
-  return HolePlace(ColumnOf(hole), RowOf(hole));
-}
-
-// The hole a jump from one hole to the other passes over.
-int TForm1::Between(int from, int to) const {
-  return HoleAt((RowOf(from) + RowOf(to)) / 2, (ColumnOf(from) + ColumnOf(to)) / 2);
-}

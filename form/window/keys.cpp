@@ -14,6 +14,7 @@ void TForm1::OnKeyDown(TObject*, Word& Key, TShiftState Shift) {
   if (Key == VK_F2 && Button7->Visible()) Button7Click(Button7);
   if (Key == VK_F3 && Button8->Visible()) Button8Click(Button8);
   if (Key == kPegsLeftKey && (Shift & ssCtrl) == 0) SayPegsLeft();
+  if (Key == VK_ESCAPE && GameUnderWay()) DropPick();
   if (ActiveControl() == Holes[Cursor]) MoveKeyboardCursor(Key);
 }
 

@@ -185,8 +185,9 @@ void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
   QVERIFY(!Reader(*form.Holes[17])->state().focused);
 }
 
-// A pick and a jump under the cursor are said aloud as the focused hole's name changes; the
-// other holes' names change in the tree alone, and the blink changes nothing.
+// A pick under the cursor is said aloud as the focused hole's name changes, a jump whole in
+// place of its landing hole's new name; the other holes' names change in the tree alone, and
+// the blink changes nothing.
 void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
@@ -212,9 +213,10 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   game->Key(Qt::Key_Left);
   game->Key(Qt::Key_Left);
   ForgetEvents();
-  game->Key(Qt::Key_Space);  // f4 over e4 into d4
-  QCOMPARE(Heard(names), (QStringList{"Label17 NameChanged", "announcer(d4, pion) ObjectShow",
-                                      "Label18 NameChanged", "Label19 NameChanged"}));
+  game->Key(Qt::Key_Space);  // f4 over e4 into d4: the whole jump, and not the landing again
+  QCOMPARE(Heard(names),
+           (QStringList{"announcer(f4 en d4, e4 pris, 31 pions) ObjectShow", "Label17 NameChanged",
+                        "Label18 NameChanged", "Label19 NameChanged"}));
   QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
 }
 

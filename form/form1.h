@@ -152,6 +152,8 @@ class TForm1 : public TForm {
   bool DemonstrationOpen() const;
   bool ContinuousDemo() const;
   bool StepByStepDemo() const;
+  // The pause button is down while the continuous demonstration stands still.
+  bool DemoPaused() const;
   // Whether "<<" and ">>" (rather than "--" and "++") are on Button4 and Button5: they change
   // together, with the mode chosen last, and stay when its box is unchecked.
   bool StepByStepButtons() const;
@@ -163,7 +165,6 @@ class TForm1 : public TForm {
   std::int32_t DemoStep = 0;
   std::int32_t StepTicks = 4;
   std::int32_t DemoTicks = 0;
-  bool Paused = false;
 
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
   // about box, quitting, and putting the whole window or the board back as it starts.
@@ -205,7 +206,6 @@ class TForm1 : public TForm {
   void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
   void RestartFinishedDemo();
   void NameStepButtons(bool step_by_step);
-  void SetPaused(bool paused);
   int SpeedLevel() const;
   // What a screen reader is told of a step of the solution, played or gone back over.
   std::string DemoStepWords(std::int32_t k) const;

@@ -23,6 +23,10 @@ bool TForm1::StepByStepDemo() const {
   return CheckBox2->Checked();
 }
 
+bool TForm1::DemoPaused() const {
+  return Button6->Down();
+}
+
 bool TForm1::StepByStepButtons() const {
   return Button4->Caption() == kStepBack;
 }
@@ -30,7 +34,7 @@ bool TForm1::StepByStepButtons() const {
 void TForm1::Button2Click(TObject*) {
   DemoStep = 0;
   StepTicks = 4;
-  SetPaused(false);
+  Button6->SetDown(false);
   if (!DemonstrationOpen()) {
     ResetWindow();
     SetCaption(kDemoCaption);
@@ -122,13 +126,8 @@ void TForm1::Button5Click(TObject*) {
 
 // The pause keeps its caption; the button stays down while the demonstration stands still.
 void TForm1::Button6Click(TObject*) {
-  SetPaused(!Paused);
-  Announce(Paused ? kPausedWords : kResumedWords);
-}
-
-void TForm1::SetPaused(bool paused) {
-  Paused = paused;
-  Button6->SetDown(paused);
+  Button6->SetDown(!DemoPaused());
+  Announce(DemoPaused() ? kPausedWords : kResumedWords);
 }
 
 void TForm1::DemoCaptionTick() {

@@ -118,8 +118,9 @@ std::string DescribeState(const TForm1& f) {
        "; Celebrating " + (f.Celebrating ? "yes" : "no") + ", Growing " +
        (f.Growing ? "yes" : "no") + "\n";
   s += "DemoStep " + std::to_string(f.DemoStep) + ", StepTicks " + std::to_string(f.StepTicks) +
-       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " + (f.Paused ? "yes" : "no") +
-       ", CheckBox1 " + (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
+       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " +
+       (f.Button6->Down() ? "yes" : "no") + ", CheckBox1 " +
+       (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
        (f.CheckBox2->Checked() ? "checked" : "unchecked") + "\n";
   s += "clock " + std::to_string(f.Minutes) + ":" + std::to_string(f.Seconds) + ", ClockTicks " +
        std::to_string(f.ClockTicks) + "\n";

@@ -189,4 +189,5 @@ inline constexpr const char* kAboutHelp =
     "\tOrigine\tIntermdiaire\tDestination\nClick\t| (vert)\t| (vert)\t' (blanc\n"
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
-    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";
+    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
+    "Lâcher le pion\tÉchap\nPions restants\tp";

@@ -69,14 +69,7 @@ TEST_F(FormTest, EscapeLeavesThePegWhereItWasAndTheNextPickStartsAfresh) {
 
 TEST_F(FormTest, ThePegsLeftAreCountedAsTheBoardShowsThem) {
   Type(form, {Typed(U'j')});
-  SetBoard(form,
-           "..'''..\n"
-           "..'''..\n"
-           "'''''''\n"
-           "'''|'''\n"
-           "'''''''\n"
-           "..'''..\n"
-           "..'''..\n");
+  SetBoard(form, kWonPicture);
   Type(form, {kPegsLeft});
   EXPECT_EQ(form.LastAnnouncement(), "1 pion");
   Type(form, {Typed(U's'), kPegsLeft});  // the verdict's count, after the game

@@ -2,6 +2,7 @@
 #include "qtbackend/button_peer.h"
 
 #include <QKeySequence>
+#include <QPainter>
 
 #include "qtbackend/control_mirror.h"
 
@@ -31,4 +32,11 @@ void ButtonPeer::Changed(TProperty property) {
     return;
   }
   MirrorCommonProperty(*this, button_, property, fonts_);
+}
+
+// The style draws a button held down as a dither of its light colour over what lies beneath,
+// the form's yellow box under Pause: the face goes under it first, as classic Windows draws it.
+void ButtonPeer::paintEvent(QPaintEvent* event) {
+  if (isChecked()) QPainter(this).fillRect(rect(), palette().button());
+  QPushButton::paintEvent(event);
 }

@@ -21,6 +21,7 @@ class ButtonPeer : public QPushButton, public ControlPeer {
  protected:
   // A toggle is down as its component says, which the form's handler sets, not the click.
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TButton& button_;

@@ -290,7 +290,14 @@ void GuiAccessibilityTest::pauseIsAToggleHeldDownWhileTheDemonstrationStands() {
     QCOMPARE(Heard(heard),
              (QStringList{"Button6 StateChanged", down ? "announcer(En pause) ObjectShow"
                                                        : "announcer(Reprise) ObjectShow"}));
-    QCOMPARE(game->Shown(*form.Button6) != playing, down);
+    const QImage shown = game->Shown(*form.Button6);
+    QCOMPARE(shown != playing, down);
+    // Sunk on its own grey face, not dithered over the yellow box it stands in.
+    int yellow = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) yellow += shown.pixel(x, y) == kYellow ? 1 : 0;
+    }
+    QCOMPARE(yellow, 0);
   }
 }
 

@@ -16,7 +16,7 @@ void TForm1::PlayDemoStep(std::int32_t k) {
   SetHolesEnabled(true);
   if (k == 0) {
     ResetBoard();
-  } else if (k >= 1 && k <= kSolutionSteps) {
+  } else if (IsSolutionStep(k)) {
     PickHole(SolutionScript[k - 1]);
   }
   SetHolesEnabled(false);

@@ -104,7 +104,9 @@ void TForm1::Button4Click(TObject*) {
     if (DemoStep == 0) Button4->Hide();
     // Going back replays the solution from the starting position.
     for (std::int32_t step = 0; step <= DemoStep; ++step) PlayDemoStep(step);
-    Announce(StepBackWords(DemoStep, kSolutionSteps, UndoneDemoStepWords(DemoStep + 1)));
+    if (IsSolutionStep(DemoStep + 1)) {
+      Announce(StepBackWords(DemoStep, kSolutionSteps, UndoneDemoStepWords(DemoStep + 1)));
+    }
   } else {
     if (StepTicks < 16) StepTicks *= 2;
     Announce(SpeedWords(SpeedLevel()));
@@ -117,7 +119,9 @@ void TForm1::Button5Click(TObject*) {
     if (DemoStep >= 1) Button4->Show();
     if (DemoStep >= kSolutionSteps) Button5->Hide();
     PlayDemoStep(DemoStep);
-    Announce(StepWords(DemoStep, kSolutionSteps, DemoStepWords(DemoStep)));
+    if (IsSolutionStep(DemoStep)) {
+      Announce(StepWords(DemoStep, kSolutionSteps, DemoStepWords(DemoStep)));
+    }
   } else {
     if (StepTicks > 1) StepTicks /= 2;
     Announce(SpeedWords(SpeedLevel()));
@@ -155,7 +159,7 @@ void TForm1::DemoAdvanceTick() {
     ++DemoStep;
     PlayDemoStep(DemoStep);
     // The solution runs on by itself: only its jumps are told, not the picks before them.
-    if (DemoStep % 2 == 0 && DemoStep <= kSolutionSteps) {
+    if (DemoStep % 2 == 0 && IsSolutionStep(DemoStep)) {
       Announce(StepWords(DemoStep, kSolutionSteps, DemoStepWords(DemoStep)));
     }
   }

@@ -162,11 +162,14 @@ void TForm1::TryMove() {
   EmptyHole(FirstPick);
   EmptyHole(jumped);
   PutPeg(SecondPick);
-  // The whole jump, said before the holes' new names, stands for the landing hole's own.
-  const std::string jump = JumpWords(PlaceOf(FirstPick), PlaceOf(jumped), PlaceOf(SecondPick));
+  // The whole jump, said before the holes' new names, stands for the landing hole's own; the
+  // demonstration tells its own steps.
+  if (GameUnderWay()) {
+    Announce(JumpWords(PlaceOf(FirstPick), PlaceOf(jumped), PlaceOf(SecondPick)) + ", " +
+             PegsWords(PegsLeft()));
+  }
   FirstPick = -1;
   SecondPick = -1;
-  if (GameUnderWay()) Announce(jump + ", " + PegsWords(PegsLeft()));
 }
 
 // The hole a jump from one hole to another passes over, found by where the cells stand.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "form/solution.h"
 #include "case_name.h"
+#include "form/solution.h"
 #include "form_fixture.h"
 
 namespace {

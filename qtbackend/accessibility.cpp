@@ -10,9 +10,9 @@
 
 #include "components/accelerator.h"
 #include "components/check_box.h"
+#include "components/form.h"
 #include "components/label.h"
-#include "qtbackend/control_mirror.h"
-#include "qtbackend/form_window.h"
+#include "qtbackend/control_peer.h"
 
 namespace {
 bool Pressable(const TControl& control) {
@@ -165,14 +165,16 @@ namespace {
 // Qt asks while a peer is still being made, when its caption is first set: the peer's
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
   if (auto* announcement = dynamic_cast<Announcement*>(object)) {
     return new AnnouncementAccessible(announcement);
   }
   auto* widget = qobject_cast<QWidget*>(object);
-  auto* peer = dynamic_cast<ControlPeer*>(object);
-  if (widget == nullptr || peer == nullptr) return nullptr;
-  return new ControlAccessible(widget, peer->Control());
+  if (widget == nullptr) return nullptr;
+  if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
+  if (auto* peer = dynamic_cast<ControlPeer*>(object)) {
+    return new ControlAccessible(widget, peer->Control());
+  }
+  return nullptr;
 }
 }  // namespace
 

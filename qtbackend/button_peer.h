@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "components/button.h"
-#include "qtbackend/control_mirror.h"
+#include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 
 // A push button. Its caption's "&" is underlined, but the letter is left to the

@@ -6,13 +6,6 @@
 #include "components/control.h"
 #include "qtbackend/font_cache.h"
 
-// A widget that mirrors a control, for what reads the widget back: a screen reader reads the
-// control behind it.
-class ControlPeer : public ComponentPeer {
- public:
-  virtual TControl& Control() const = 0;
-};
-
 // Mirrors the properties every control shares onto its widget: bounds,
 // visibility, enabled state and font. Returns false for any other property.
 bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "components/label.h"
-#include "qtbackend/control_mirror.h"
+#include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 #include "qtbackend/look_checks.h"
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/button_peer.h"
 
-#include <QKeySequence>
-
 #include "qtbackend/control_mirror.h"
 
 ButtonPeer::ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent)
@@ -20,8 +18,7 @@ ButtonPeer::~ButtonPeer() {
 
 void ButtonPeer::Changed(TProperty property) {
   if (property == TProperty::Caption) {
-    setText(QString::fromStdString(button_.Caption()));
-    setShortcut(QKeySequence());
+    MirrorButtonCaption(*this, button_);
     return;
   }
   MirrorCommonProperty(*this, button_, property, fonts_);

@@ -7,8 +7,7 @@
 #include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 
-// A push button. Its caption's "&" is underlined, but the letter is left to the
-// form's own accelerator handling: Qt's mnemonic shortcut is cleared.
+// A push button, whose caption's letter is the form's to handle.
 class ButtonPeer : public QPushButton, public ControlPeer {
  public:
   ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent);

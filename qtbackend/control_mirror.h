@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "components/control.h"
@@ -13,3 +14,7 @@ bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty pr
 
 // Applies the shared properties once, when the widget is made.
 void MirrorCommonProperties(QWidget& widget, const TControl& control, FontCache& fonts);
+
+// A button's or a check box's caption: its "&" is underlined, but the letter is left to the
+// form's own accelerator handling, so Qt's mnemonic shortcut is cleared.
+void MirrorButtonCaption(QAbstractButton& button, const TControl& control);

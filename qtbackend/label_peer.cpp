@@ -31,7 +31,7 @@ void LabelPeer::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       // A hole's name says its state, so its blink changes nothing a screen reader hears.
       if (label_.AccessibleName().empty()) SendNameChanged(*this);
       if (label_.Live) SendAnnouncement(*this);
@@ -41,11 +41,11 @@ void LabelPeer::Changed(TProperty property) {
       break;
     case TProperty::Color:
       background_ = ToQColor(label_.Color(), palette());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     case TProperty::Font:
       ink_ = ToQColor(label_.Font().Color, palette());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     case TProperty::Cursor:
       if (label_.Cursor() == TCursor::crHelp) {
@@ -60,7 +60,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Transparent:
     case TProperty::Alignment:
     case TProperty::WordWrap:
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     default:
       break;
@@ -137,7 +137,7 @@ void LabelPeer::changeEvent(QEvent* event) {
     return;
   }
   SendEnabledChanged(*this);
-  looks_.Ask(*this);
+  looks_.RepaintLaterIfChanged(*this);
 }
 
 int LabelTextFlags(const TLabel& label) {

@@ -14,7 +14,7 @@ class LookChecks {
   explicit LookChecks(QWidget& window) : window_(window) {}
 
   // The label will be repainted before the window next paints, if its look has changed by then.
-  void Ask(LabelPeer& label);
+  void RepaintLaterIfChanged(LabelPeer& label);
   void Forget(const LabelPeer& label);
   // Called by the window as it is about to paint.
   void Settle();

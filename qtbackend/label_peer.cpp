@@ -18,6 +18,7 @@ LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget
         TProperty::Enabled, TProperty::Cursor, TProperty::Visible, TProperty::TabStop}) {
     Changed(property);
   }
+  told_enabled_ = isEnabled();
   label_.SetPeer(this);
 }
 
@@ -75,8 +76,12 @@ LabelPeer::Look LabelPeer::CurrentLook() const {
           hasFocus()};
 }
 
-void LabelPeer::RepaintIfChanged() {
+void LabelPeer::Settle() {
   if (shown_ != CurrentLook()) update();
+  if (told_enabled_ != isEnabled()) {
+    told_enabled_ = isEnabled();
+    SendEnabledChanged(*this);
+  }
 }
 
 void LabelPeer::paintEvent(QPaintEvent* event) {
@@ -127,16 +132,16 @@ void LabelPeer::DrawFocusRing(QPainter& painter) const {
   painter.setClipping(false);
 }
 
-// QWidget repaints a widget as soon as its enabled state changes; the label
-// leaves that to the look check, so that a cell enabled and disabled again
-// before the next paint is not drawn. A new font, palette or direction keeps
-// QWidget's repaint, and the text images follow at the paint.
+// QWidget repaints a widget and tells a screen reader as soon as its enabled
+// state changes; the label leaves both to the look check, so that a cell
+// enabled and disabled again before the next paint is neither drawn nor heard,
+// as each step of the demonstration does to all 33. A new font, palette or
+// direction keeps QWidget's repaint, and the text images follow at the paint.
 void LabelPeer::changeEvent(QEvent* event) {
   if (event->type() != QEvent::EnabledChange) {
     QWidget::changeEvent(event);
     return;
   }
-  SendEnabledChanged(*this);
   looks_.RepaintLaterIfChanged(*this);
 }
 

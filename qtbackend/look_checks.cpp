@@ -24,5 +24,5 @@ void LookChecks::Forget(const LabelPeer& label) {
 void LookChecks::Settle() {
   std::vector<LabelPeer*> asked;
   asked.swap(asked_);
-  for (LabelPeer* label : asked) label->RepaintIfChanged();
+  for (LabelPeer* label : asked) label->Settle();
 }

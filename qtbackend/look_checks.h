@@ -7,8 +7,8 @@
 class LabelPeer;
 
 // The labels whose look may have changed since they were last painted. The window settles them
-// as it is about to paint, so that a property set and set back in between repaints nothing and
-// lays no text out again.
+// as it is about to paint, so that a property set and set back in between repaints nothing, lays
+// no text out again and tells a screen reader nothing.
 class LookChecks {
  public:
   explicit LookChecks(QWidget& window) : window_(window) {}

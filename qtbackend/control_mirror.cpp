@@ -3,6 +3,8 @@
 
 #include <QKeySequence>
 
+#include "qtbackend/accessibility.h"
+
 bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,
                           FontCache& fonts) {
   switch (property) {
@@ -33,4 +35,5 @@ void MirrorCommonProperties(QWidget& widget, const TControl& control, FontCache&
 void MirrorButtonCaption(QAbstractButton& button, const TControl& control) {
   button.setText(QString::fromStdString(control.Caption()));
   button.setShortcut(QKeySequence());
+  SayNameIfFocused(button);
 }

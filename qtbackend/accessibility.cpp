@@ -160,12 +160,13 @@ QRect ScreenReaderRect(const QWidget& widget) {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
   return logical;
 #else
-  // Scaled, the window's own place in Qt's units is rounded, by a pixel of the screen's when it
-  // starts at an odd one: the native window's place is exact, and a widget's offset in it is a
-  // whole number of Qt's units.
+  // Scaled, the window's own place and size in Qt's units are rounded, by a pixel of the screen's
+  // when one is odd: the native window's are exact, and a widget's offset in it is a whole number
+  // of Qt's units.
   const QWindow* window = widget.window()->windowHandle();
   const QPlatformWindow* native = window == nullptr ? nullptr : window->handle();
   if (native == nullptr) return logical;
+  if (widget.isWindow()) return native->geometry();
   const qreal ratio = window->devicePixelRatio();
   const QPoint offset = widget.mapTo(widget.window(), QPoint(0, 0));
   return QRect(native->geometry().topLeft() + (QPointF(offset) * ratio).toPoint(),

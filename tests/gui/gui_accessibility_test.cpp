@@ -257,6 +257,8 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
            qPrintable(heard_with_the_notice.join(", ")));
   QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
 
+  // Away from the button that the stop renames, which would be heard first.
+  form.SetActiveControl(form.Button3);
   ForgetEvents();
   form.Button1Click(form.Button1);
   const QString verdict = Reader(*form.Label34)->text(QAccessible::Name);

@@ -197,6 +197,9 @@ class TForm1 : public TForm {
   std::int32_t ColumnOf(int hole) const;
   std::int32_t RowOf(int hole) const;
   bool BoardParked() const;
+  void ShrinkBoard();
+  void GrowBoard();
+  void AnnounceBoardSize();
   void ResizeAroundCentre(int growth);
   void DeriveGeometry(const TRect& old_frame);
   TRect SizePanelBox() const;

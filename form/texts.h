@@ -133,6 +133,12 @@ inline constexpr const char* kShrink = "-";
 inline constexpr const char* kGrow = "+";
 inline constexpr const char* kShrinkName = "Réduire le plateau";
 inline constexpr const char* kGrowName = "Agrandir le plateau";
+// What a screen reader hears after a size step: the size, 1 the smallest and 5 the full one, or
+// the board parked beside the window's edge.
+inline std::string BoardSizeText(int size, int sizes) {
+  return "Taille " + std::to_string(size) + " sur " + std::to_string(sizes);
+}
+inline constexpr const char* kBoardParkedText = "Plateau rangé";
 
 // The message area: the rules, the demonstration's help and the verdicts.
 inline constexpr const char* kRulesText =

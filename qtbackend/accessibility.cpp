@@ -2,18 +2,20 @@
 #include "qtbackend/accessibility.h"
 
 #include <QAccessibleActionInterface>
-#include <QAccessibleObject>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+#include <qpa/qplatformwindow.h>
+#endif
 
 #include "components/accelerator.h"
 #include "components/button.h"
 #include "components/check_box.h"
+#include "components/form.h"
 #include "components/label.h"
-#include "qtbackend/control_mirror.h"
-#include "qtbackend/form_window.h"
+#include "qtbackend/announcer.h"
+#include "qtbackend/control_peer.h"
 
 namespace {
 bool Pressable(const TControl& control) {
@@ -106,46 +108,14 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& action_name) 
   return {accelerator};
 }
 
-namespace {
-// Orca 43 says nothing of a changed name from Qt 6.4, which hands it the object where Orca
-// looks for the new name; it does speak a notification as it shows, wherever the focus is.
-class Announcement : public QObject {
- public:
-  explicit Announcement(QObject* window) : QObject(window) {}
-  QString text;
-  // The form spoke since the event loop last ran.
-  bool form_spoke = false;
-};
-
-class AnnouncementAccessible : public QAccessibleObject {
- public:
-  explicit AnnouncementAccessible(Announcement* announcement) : QAccessibleObject(announcement) {}
-
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(object()->parent());
-  }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? static_cast<Announcement*>(object())->text : QString();
-  }
-  QWindow* window() const override {
-    return static_cast<QWidget*>(object()->parent())->windowHandle();
-  }
-};
-}  // namespace
-
 WindowAccessible::WindowAccessible(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window), announcer_(new Announcement(window)) {}
+    : QAccessibleWidget(window, QAccessible::Window), announcer_(new Announcer(*window)) {}
 
 QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
 }
 
-QAccessibleInterface* WindowAccessible::Announcer() const {
+QAccessibleInterface* WindowAccessible::AnnouncerInterface() const {
   return QAccessible::queryAccessibleInterface(announcer_);
 }
 
@@ -154,47 +124,31 @@ int WindowAccessible::childCount() const {
 }
 
 QAccessibleInterface* WindowAccessible::child(int index) const {
-  if (index == QAccessibleWidget::childCount()) return Announcer();
+  if (index == QAccessibleWidget::childCount()) return AnnouncerInterface();
   return QAccessibleWidget::child(index);
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child == Announcer()) return QAccessibleWidget::childCount();
+  if (child == AnnouncerInterface()) return QAccessibleWidget::childCount();
   return QAccessibleWidget::indexOfChild(child);
 }
 
-void WindowAccessible::Announce(const QString& text) {
-  auto* announcement = static_cast<Announcement*>(announcer_);
-  if (!announcement->form_spoke) {
-    announcement->form_spoke = true;
-    QMetaObject::invokeMethod(
-        announcement, [announcement] { announcement->form_spoke = false; }, Qt::QueuedConnection);
-  }
-  Say(text);
-}
-
-void WindowAccessible::AnnounceFocusedName(const QString& name) {
-  if (!static_cast<Announcement*>(announcer_)->form_spoke) Say(name);
-}
-
-void WindowAccessible::Say(const QString& text) {
-  static_cast<Announcement*>(announcer_)->text = text;
-  QAccessibleEvent event(Announcer(), QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
+Announcer& WindowAccessible::Voice() const {
+  return *announcer_;
 }
 
 namespace {
 // Qt asks while a peer is still being made, when its caption is first set: the peer's
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
-  if (auto* announcement = dynamic_cast<Announcement*>(object)) {
-    return new AnnouncementAccessible(announcement);
-  }
+  if (QAccessibleInterface* announcer = AnnouncerAccessible(object)) return announcer;
   auto* widget = qobject_cast<QWidget*>(object);
-  auto* peer = dynamic_cast<ControlPeer*>(object);
-  if (widget == nullptr || peer == nullptr) return nullptr;
-  return new ControlAccessible(widget, peer->Control());
+  if (widget == nullptr) return nullptr;
+  if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
+  if (auto* peer = dynamic_cast<ControlPeer*>(object)) {
+    return new ControlAccessible(widget, peer->Control());
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -212,28 +166,42 @@ QRect ScreenReaderRect(const QWidget& widget) {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
   return logical;
 #else
-  // Qt's scaling keeps each screen's top left corner where it is and scales from there.
+  // Scaled, the window's own place and size in Qt's units are rounded, by a pixel of the screen's
+  // when one is odd: the native window's are exact, and a widget's offset in it is a whole number
+  // of Qt's units.
   const QWindow* window = widget.window()->windowHandle();
-  const QScreen* screen = window == nullptr ? nullptr : window->screen();
-  if (screen == nullptr) return logical;
+  const QPlatformWindow* native = window == nullptr ? nullptr : window->handle();
+  if (native == nullptr) return logical;
+  if (widget.isWindow()) return native->geometry();
   const qreal ratio = window->devicePixelRatio();
-  const QPointF origin = screen->geometry().topLeft();
-  const QPointF top_left = (QPointF(logical.topLeft()) - origin) * ratio + origin;
-  return QRect(top_left.toPoint(), (QSizeF(logical.size()) * ratio).toSize());
+  const QPoint offset = widget.mapTo(widget.window(), QPoint(0, 0));
+  return QRect(native->geometry().topLeft() + (QPointF(offset) * ratio).toPoint(),
+               (QSizeF(logical.size()) * ratio).toSize());
 #endif
 }
+
+namespace {
+Announcer* VoiceOf(QWidget& window) {
+  auto* reader = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
+  return reader == nullptr ? nullptr : &reader->Voice();
+}
+
+QString NameOf(QWidget& widget) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
+  return reader == nullptr ? QString() : reader->text(QAccessible::Name);
+}
+}  // namespace
 
 void SendNameChanged(QWidget& widget) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&widget, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
-  if (!widget.hasFocus() || widget.isWindow()) return;
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
-  auto* window =
-      dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(widget.window()));
-  if (reader != nullptr && window != nullptr) {
-    window->AnnounceFocusedName(reader->text(QAccessible::Name));
-  }
+  SayNameIfFocused(widget);
+}
+
+void SayNameIfFocused(QWidget& widget) {
+  if (!QAccessible::isActive() || !widget.hasFocus() || widget.isWindow()) return;
+  if (Announcer* voice = VoiceOf(*widget.window())) voice->SayFocusName(widget, NameOf(widget));
 }
 
 void SendEnabledChanged(QWidget& widget) {
@@ -244,15 +212,12 @@ void SendEnabledChanged(QWidget& widget) {
   QAccessible::updateAccessibility(&event);
 }
 
-// Orca announces a notification as it shows, and ignores a changed name away from the focus.
 void SendAnnouncement(QWidget& widget) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&widget, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
+  if (Announcer* voice = VoiceOf(*widget.window())) voice->Say(NameOf(widget));
 }
 
 void SendWindowAnnouncement(QWidget& window, const QString& text) {
   if (!QAccessible::isActive()) return;
-  auto* reader = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
-  if (reader != nullptr) reader->Announce(text);
+  if (Announcer* voice = VoiceOf(window)) voice->SayInPlaceOfFocusName(text);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "components/control.h"
+#include "qtbackend/announcer.h"
 
 // What a screen reader finds of the form's window and its controls, read from the
 // components: a control's name is its accessible name or else its shown caption, a label
@@ -41,17 +42,12 @@ class WindowAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
 
-  // Has a screen reader say the form's words as a notification appearing.
-  void Announce(const QString& text);
-  // The focused control's new name, said the same way unless the form has spoken since the
-  // event loop last ran: its words then tell the same change whole, as a jump's do its landing.
-  void AnnounceFocusedName(const QString& name);
+  Announcer& Voice() const;
 
  private:
-  QAccessibleInterface* Announcer() const;
-  void Say(const QString& text);
+  QAccessibleInterface* AnnouncerInterface() const;
 
-  QObject* announcer_;
+  Announcer* announcer_;
 };
 
 // Makes the window and its peers known to Qt's accessibility, once per process.
@@ -63,14 +59,16 @@ void InstallAccessibility();
 QRect ScreenReaderRect(const QWidget& widget);
 
 // Events for a screen reader, sent only while one listens, so that a tick costs nothing more
-// without one. A label's name that changes under the focus, a hole's as it is picked or
-// filled, is also said aloud. (A button's new caption is not: it comes with the verdict,
-// which it would interrupt.)
+// without one. A name that changes under the focus, a hole's as it is picked or filled, a
+// button's as a game starts, is also said aloud, before what else the same key made said.
 void SendNameChanged(QWidget& widget);
+// For a widget that sends its own name's change, as a button does.
+void SayNameIfFocused(QWidget& widget);
 // What QWidget sends when a widget is enabled or disabled, for the widgets that take that
 // change over from it.
 void SendEnabledChanged(QWidget& widget);
-// A live label's new caption, as a notification appearing.
+// A live label's new caption, said by the window's announcer.
 void SendAnnouncement(QWidget& widget);
-// Words of the form's own for the screen reader, said by the window's announcer.
+// Words of the form's own for the screen reader, said by the window's announcer in place of
+// the focused control's new name.
 void SendWindowAnnouncement(QWidget& window, const QString& text);

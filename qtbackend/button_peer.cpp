@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/button_peer.h"
 
-#include <QKeySequence>
 #include <QPainter>
 
 #include "qtbackend/control_mirror.h"
@@ -23,8 +22,7 @@ ButtonPeer::~ButtonPeer() {
 
 void ButtonPeer::Changed(TProperty property) {
   if (property == TProperty::Caption) {
-    setText(QString::fromStdString(button_.Caption()));
-    setShortcut(QKeySequence());
+    MirrorButtonCaption(*this, button_);
     return;
   }
   if (property == TProperty::Down) {

@@ -4,12 +4,11 @@
 #include <QPushButton>
 
 #include "components/button.h"
-#include "qtbackend/control_mirror.h"
+#include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 
-// A push button. Its caption's "&" is underlined, but the letter is left to the
-// form's own accelerator handling: Qt's mnemonic shortcut is cleared. A toggle is a
-// checkable button, drawn sunk while it is down.
+// A push button, whose caption's letter is the form's to handle. A toggle is a checkable
+// button, drawn sunk while it is down.
 class ButtonPeer : public QPushButton, public ControlPeer {
  public:
   ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/check_box_peer.h"
 
-#include <QKeySequence>
 #include <QPainter>
 
 #include "components/form.h"
@@ -24,8 +23,7 @@ CheckBoxPeer::~CheckBoxPeer() {
 void CheckBoxPeer::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
-      setText(QString::fromStdString(check_box_.Caption()));
-      setShortcut(QKeySequence());
+      MirrorButtonCaption(*this, check_box_);
       break;
     case TProperty::Checked:
       setChecked(check_box_.Checked());

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 
 #include "components/check_box.h"
-#include "qtbackend/control_mirror.h"
+#include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 
 // A check box that does not toggle itself: a click goes to TCheckBox::Click(),

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/control_mirror.h"
 
+#include <QKeySequence>
+
+#include "qtbackend/accessibility.h"
+
 bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,
                           FontCache& fonts) {
   switch (property) {
@@ -26,4 +30,10 @@ void MirrorCommonProperties(QWidget& widget, const TControl& control, FontCache&
        {TProperty::Bounds, TProperty::Enabled, TProperty::Font, TProperty::Visible}) {
     MirrorCommonProperty(widget, control, property, fonts);
   }
+}
+
+void MirrorButtonCaption(QAbstractButton& button, const TControl& control) {
+  button.setText(QString::fromStdString(control.Caption()));
+  button.setShortcut(QKeySequence());
+  SayNameIfFocused(button);
 }

@@ -18,6 +18,7 @@ LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget
         TProperty::Enabled, TProperty::Cursor, TProperty::Visible, TProperty::TabStop}) {
     Changed(property);
   }
+  told_enabled_ = isEnabled();
   label_.SetPeer(this);
 }
 
@@ -31,7 +32,7 @@ void LabelPeer::Changed(TProperty property) {
   switch (property) {
     case TProperty::Caption:
       caption_ = QString::fromStdString(label_.Caption());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       // A hole's name says its state, so its blink changes nothing a screen reader hears.
       if (label_.AccessibleName().empty()) SendNameChanged(*this);
       if (label_.Live) SendAnnouncement(*this);
@@ -41,11 +42,11 @@ void LabelPeer::Changed(TProperty property) {
       break;
     case TProperty::Color:
       background_ = ToQColor(label_.Color(), palette());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     case TProperty::Font:
       ink_ = ToQColor(label_.Font().Color, palette());
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     case TProperty::Cursor:
       if (label_.Cursor() == TCursor::crHelp) {
@@ -60,7 +61,7 @@ void LabelPeer::Changed(TProperty property) {
     case TProperty::Transparent:
     case TProperty::Alignment:
     case TProperty::WordWrap:
-      looks_.Ask(*this);
+      looks_.RepaintLaterIfChanged(*this);
       break;
     default:
       break;
@@ -75,8 +76,12 @@ LabelPeer::Look LabelPeer::CurrentLook() const {
           hasFocus()};
 }
 
-void LabelPeer::RepaintIfChanged() {
+void LabelPeer::Settle() {
   if (shown_ != CurrentLook()) update();
+  if (told_enabled_ != isEnabled()) {
+    told_enabled_ = isEnabled();
+    SendEnabledChanged(*this);
+  }
 }
 
 void LabelPeer::paintEvent(QPaintEvent* event) {
@@ -127,17 +132,17 @@ void LabelPeer::DrawFocusRing(QPainter& painter) const {
   painter.setClipping(false);
 }
 
-// QWidget repaints a widget as soon as its enabled state changes; the label
-// leaves that to the look check, so that a cell enabled and disabled again
-// before the next paint is not drawn. A new font, palette or direction keeps
-// QWidget's repaint, and the text images follow at the paint.
+// QWidget repaints a widget and tells a screen reader as soon as its enabled
+// state changes; the label leaves both to the look check, so that a cell
+// enabled and disabled again before the next paint is neither drawn nor heard,
+// as each step of the demonstration does to all 33. A new font, palette or
+// direction keeps QWidget's repaint, and the text images follow at the paint.
 void LabelPeer::changeEvent(QEvent* event) {
   if (event->type() != QEvent::EnabledChange) {
     QWidget::changeEvent(event);
     return;
   }
-  SendEnabledChanged(*this);
-  looks_.Ask(*this);
+  looks_.RepaintLaterIfChanged(*this);
 }
 
 int LabelTextFlags(const TLabel& label) {

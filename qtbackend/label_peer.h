@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "components/label.h"
-#include "qtbackend/control_mirror.h"
+#include "qtbackend/control_peer.h"
 #include "qtbackend/font_cache.h"
 #include "qtbackend/look_checks.h"
 
@@ -32,7 +32,9 @@ class LabelPeer : public QWidget, public ControlPeer {
 
   void Changed(TProperty property) override;
   TControl& Control() const override { return label_; }
-  void RepaintIfChanged();
+  // At the window's next paint: repaints the label if it no longer looks as it was painted, and
+  // tells a screen reader of its enabled state if that differs from what it was last told.
+  void Settle();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,6 +87,7 @@ class LabelPeer : public QWidget, public ControlPeer {
   // paint, or once only part of it has been painted with another.
   std::optional<Look> shown_;
   bool pressed_ = false;
+  bool told_enabled_ = true;  // what a screen reader was last told
 };
 
 // The QPainter::drawText flags a label's caption is laid out with.

@@ -9,7 +9,7 @@
 
 // The first label asked for posts the request on which Qt paints the window, as an update() would;
 // the window settles the labels when it receives it.
-void LookChecks::Ask(LabelPeer& label) {
+void LookChecks::RepaintLaterIfChanged(LabelPeer& label) {
   if (std::find(asked_.begin(), asked_.end(), &label) != asked_.end()) return;
   if (asked_.empty()) {
     QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
@@ -24,5 +24,5 @@ void LookChecks::Forget(const LabelPeer& label) {
 void LookChecks::Settle() {
   std::vector<LabelPeer*> asked;
   asked.swap(asked_);
-  for (LabelPeer* label : asked) label->RepaintIfChanged();
+  for (LabelPeer* label : asked) label->Settle();
 }

@@ -1,8 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/form1.h"
 #include "form/layout.h"
+#include "form/texts.h"
 
+// The size buttons' steps are the player's, and heard; the celebration's pulse takes the same
+// steps silently.
 void TForm1::Button7Click(TObject*) {
+  ShrinkBoard();
+  AnnounceBoardSize();
+}
+
+void TForm1::Button8Click(TObject*) {
+  GrowBoard();
+  AnnounceBoardSize();
+}
+
+void TForm1::ShrinkBoard() {
   const TRect old_frame = BoardFrame();
   if (CellPitch == kSmallestPitch) {
     Button7->Hide();
@@ -17,7 +30,7 @@ void TForm1::Button7Click(TObject*) {
   if (CellPitch < kFullPitch && !Celebrating) Button8->Show();
 }
 
-void TForm1::Button8Click(TObject*) {
+void TForm1::GrowBoard() {
   const TRect old_frame = BoardFrame();
   if (BoardParked()) {
     if (!Celebrating) Button7->Show();
@@ -34,6 +47,16 @@ void TForm1::Button8Click(TObject*) {
     // space would press.
     if (ActiveControl() == Button8) SetActiveControl(Button7);
     Button8->Hide();
+  }
+}
+
+// A step that changes the board's size changes no control's name: a blind player hears the size.
+void TForm1::AnnounceBoardSize() {
+  constexpr int kSizes = (kFullPitch - kSmallestPitch) / kPitchStep + 1;
+  if (BoardParked()) {
+    Announce(kBoardParkedText);
+  } else {
+    Announce(BoardSizeText((CellPitch - kSmallestPitch) / kPitchStep + 1, kSizes));
   }
 }
 

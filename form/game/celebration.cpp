@@ -18,7 +18,7 @@ void TForm1::StartCelebration() {
   if (CellPitch >= kFullPitch) {
     Growing = false;
   } else {
-    if (BoardParked()) Button8Click(Button8);  // unpark first
+    if (BoardParked()) GrowBoard();  // unpark first
     Growing = true;
   }
   SetSizePanelCaptionVisible(false);
@@ -35,10 +35,10 @@ void TForm1::CelebrationTick() {
     hole->SetColor(CelebrationPalette[platform_.Random() % CelebrationPalette.size()]);
   }
   if (Growing) {
-    Button8Click(Button8);
+    GrowBoard();
     if (CellPitch == kFullPitch) Growing = false;
   } else {
-    Button7Click(Button7);
+    ShrinkBoard();
     if (BoardParked()) Growing = true;
   }
 }
@@ -51,9 +51,9 @@ void TForm1::StopCelebration() {
   Button6->SetDown(false);
   while (CellPitch != SavedPitch || BoardLeft != SavedLeft) {
     if (CellPitch > SavedPitch || (CellPitch == SavedPitch && BoardLeft > SavedLeft)) {
-      Button7Click(Button7);
+      ShrinkBoard();
     } else {
-      Button8Click(Button8);
+      GrowBoard();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -33,6 +34,8 @@ class GuiAccessibilityTest : public GuiGameTest {
   void theVerdictAndTheNoticeAreAnnouncedAsTheyAppear();
   void theFormsOwnWordsAreSaidEachTimeTheyAreAsked();
   void pauseIsAToggleHeldDownWhileTheDemonstrationStands();
+  void aFocusedButtonIsHeardByItsNewNameBeforeWhatItsPressBrings();
+  void aDemonstrationStepIsHeardOnlyByWhatItChanged();
   void theTreePutsEachHoleWhereItIsDrawn();
 
  private:
@@ -42,13 +45,14 @@ class GuiAccessibilityTest : public GuiGameTest {
   QAccessibleInterface* WindowReader() const {
     return QAccessible::queryAccessibleInterface(&game->window);
   }
-  // The events sent since the last clearEvents(), as "who what", for the events of the
-  // given kinds.
+  // The events sent since the last ForgetEvents(), to the end of the event loop's pass, as "who
+  // what", for the events of the given kinds.
   QStringList Heard(const QList<QAccessible::Event>& kinds) const;
   QString Who(const QObject* object) const;
   void Press(const TControl& control);
   // Qt Test's list of events keeps copies that it never deletes.
   static void ForgetEvents() {
+    QCoreApplication::sendPostedEvents();
     qDeleteAll(QTestAccessibility::events());
     QTestAccessibility::clearEvents();
   }
@@ -81,8 +85,9 @@ QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) 
       {QAccessible::NameChanged, "NameChanged"},
       {QAccessible::ObjectShow, "ObjectShow"},
       {QAccessible::Focus, "Focus"},
-      {QAccessible::StateChanged, "StateChanged"},
-      {QAccessible::Alert, "Alert"}};
+      {QAccessible::Alert, "Alert"},
+      {QAccessible::StateChanged, "StateChanged"}};
+  QCoreApplication::sendPostedEvents();
   QStringList heard;
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
     if (!kinds.contains(event->type())) continue;
@@ -215,8 +220,8 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   ForgetEvents();
   game->Key(Qt::Key_Space);  // f4 over e4 into d4: the whole jump, and not the landing again
   QCOMPARE(Heard(names),
-           (QStringList{"announcer(f4 en d4, e4 pris, 31 pions) ObjectShow", "Label17 NameChanged",
-                        "Label18 NameChanged", "Label19 NameChanged"}));
+           (QStringList{"Label17 NameChanged", "Label18 NameChanged", "Label19 NameChanged",
+                        "announcer(f4 en d4, e4 pris, 31 pions) ObjectShow"}));
   QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
 }
 
@@ -255,19 +260,81 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
            qPrintable(heard_with_the_notice.join(", ")));
   QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
 
+  // Away from the button that the stop renames, which would be heard first.
+  form.SetActiveControl(form.Button3);
   ForgetEvents();
   form.Button1Click(form.Button1);
-  QCOMPARE(Heard({QAccessible::ObjectShow}).filter("Label34"), QStringList{"Label34 ObjectShow"});
-  QVERIFY(Reader(*form.Label34)->text(QAccessible::Name).startsWith("Que s'est-il passé ?\n"));
+  const QString verdict = Reader(*form.Label34)->text(QAccessible::Name);
+  QVERIFY(verdict.startsWith("Que s'est-il passé ?\n"));
+  QCOMPARE(Heard({QAccessible::ObjectShow}).filter("announcer").join(" | "),
+           "announcer(" + verdict + ") ObjectShow");
 }
 
-// Words said twice are heard twice: a player who asks again hears the answer again.
+// Words asked again are heard again: a player who asks twice hears the answer twice, but what
+// one key brings twice is said once. Once said, the words leave the tree.
 void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
   ForgetEvents();
+  game->form.Announce("d2 en d4");
+  QCoreApplication::sendPostedEvents();
   game->form.Announce("d2 en d4");
   game->form.Announce("d2 en d4");
   QCOMPARE(Heard({QAccessible::ObjectShow}),
            (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow"}));
+
+  QAccessibleInterface* announcer = WindowReader()->child(WindowReader()->childCount() - 1);
+  QCOMPARE(announcer->role(), QAccessible::Notification);
+  QVERIFY(!announcer->state().invisible);
+  QTRY_VERIFY_WITH_TIMEOUT(announcer->text(QAccessible::Name).isEmpty(), 8000);
+  QVERIFY(announcer->state().invisible);
+}
+
+// Orca 43 says nothing of the focused control's new name, and each thing it says cuts the one
+// before it short: the button's new name is said by the announcer, before the verdict that the
+// same press brought, in one notification.
+void GuiAccessibilityTest::aFocusedButtonIsHeardByItsNewNameBeforeWhatItsPressBrings() {
+  TForm1& form = game->form;
+  struct Case {
+    TButton* focused;
+    QString heard;  // the start of the one notification heard
+  };
+  const Case cases[] = {
+      {form.Button1, "Stop!) ObjectShow"},
+      {form.Button1, "Rejouer. Que s'est-il passé ?\n"},
+      {form.Button1, "Stop! But du jeu : "},  // the rules are shown again
+      {form.Button1, "Rejouer. Que s'est-il passé ?\n"},
+      {form.Button2, "Fermer"},
+      {form.Button2, "Solution"},
+  };
+  for (const Case& c : cases) {
+    form.SetActiveControl(c.focused);
+    ForgetEvents();
+    game->Key(Qt::Key_Return);
+    const QStringList heard = Heard({QAccessible::ObjectShow}).filter("announcer");
+    const QString said = heard.size() == 1 ? heard.front() : "";
+    QVERIFY2(said.startsWith("announcer(" + c.heard), qPrintable(heard.join(" | ")));
+  }
+}
+
+// A demonstration step enables the 33 holes and disables them again: a screen reader hears of
+// an enabled state only when it changed by the end of the pass, and of the names that the
+// step's click changed.
+void GuiAccessibilityTest::aDemonstrationStepIsHeardOnlyByWhatItChanged() {
+  TForm1& form = game->form;
+  const QList<QAccessible::Event> changes = {QAccessible::StateChanged, QAccessible::NameChanged};
+  form.Button2Click(form.Button2);
+  form.CheckBox2->SetChecked(true);
+  ForgetEvents();
+  form.Button5Click(form.Button5);  // the pick of f4
+  QCOMPARE(Heard(changes).join(" | "), "Label19 NameChanged");
+  ForgetEvents();
+  form.Button5Click(form.Button5);  // its jump over e4 into d4
+  QCOMPARE(Heard(changes).join(" | "),
+           "Label17 NameChanged | Label18 NameChanged | Label19 NameChanged");
+
+  form.Button2Click(form.Button2);
+  ForgetEvents();
+  form.Button1Click(form.Button1);
+  QCOMPARE(Heard({QAccessible::StateChanged}).filter(QRegularExpression("^Label")).size(), 33);
 }
 
 // The tree reads « Pause » checked while the demonstration stands still and hears it change;

@@ -42,6 +42,11 @@ TEST(Announcements, EachKeyOfAGameSaysWhatItDid) {
       {"EscapeWithNothingPicked", {kEscape}, "Aucun pion choisi", false},
       {"ThePegsLeftAtTheStart", {kPegsLeft}, "32 pions", false},
       {"ThePegsLeftAfterAJump", Then(kJumpF4ToD4, {kPegsLeft}), "31 pions", false},
+      {"AShrinkStep", {Stroke{VK_F2, 0}}, "Taille 4 sur 5", false},
+      {"TheBoardParked", Then(std::vector<Stroke>(4, Stroke{VK_F2, 0}), {Stroke{VK_F2, 0}}),
+       "Plateau rangé", false},
+      {"TheBoardBackFromTheEdge",
+       Then(std::vector<Stroke>(5, Stroke{VK_F2, 0}), {Stroke{VK_F3, 0}}), "Taille 1 sur 5", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,4 +197,14 @@ TEST_F(FormTest, TheSymbolButtonsAreNamedByWhatTheyDo) {
   expect({{form.Button4, "&<<", "Pas précédent"}, {form.Button5, ">&>", "Pas suivant"}});
   form.CheckBox1->Click();
   expect({{form.Button4, "&--", "Plus lent"}, {form.Button5, "+&+", "Plus vite"}});
+}
+
+// The celebration steps the board's size on every tick: the size is the player's to hear, not a
+// word a tick.
+TEST_F(FormTest, TheCelebrationPulsesInSilence) {
+  form.StartCelebration();
+  const unsigned before = form.AnnouncementCount();
+  for (int tick = 0; tick < 12; ++tick) form.CelebrationTick();
+  form.StopCelebration();
+  EXPECT_EQ(form.AnnouncementCount(), before);
 }

@@ -18,6 +18,7 @@
 #                             read_places
 #   start_program [WRAPPER...] the program, run by WRAPPER if given, $pid; its output in
 #                             $workdir/program.log
+#   stop_program              ends the program $pid and waits until it has gone
 #   at_exit COMMAND           a command for the cleanup, run before the display ends
 # VORMALINE names the program (default build/vormaline); a .exe runs under wine, in the prefix
 # WINEPREFIX names. The program gets the X display whatever QT_QPA_PLATFORM says.
@@ -28,7 +29,7 @@
 # that texts.h builds; "window_facts solution" prints where to click to play the stored solution.
 # Points are given in the window's client area, wherever the window manager put it; the pointer
 # rests at the screen's corner, so that without a window manager a key reaches the window only
-# when it holds the keyboard focus.
+# when it holds the keyboard focus (type_keys waits for that).
 
 program=${VORMALINE:-build/vormaline}
 window_manager=${VORMALINE_WM:-}
@@ -151,6 +152,19 @@ start_program() {
   env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE \
     "${command[@]}" "$program" >"$workdir/program.log" 2>&1 &
   pid=$!
+}
+
+# Also a program started otherwise, whose process id the script put in $pid: it may be a child of
+# another process, which leaves it a zombie until that one ends.
+stop_program() {
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    [ -e "/proc/$pid" ] || break
+    [ "$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)" = Z ] && break
+    sleep 0.05
+  done
+  wait "$pid" 2>/dev/null || true
+  pid=""
 }
 
 # --- The window's places and titles --------------------------------------
@@ -283,6 +297,11 @@ click_box_ok() {
   place_of "${1:-$(box)}" || return 1
   xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
   rest_pointer
+}
+# Types keys into the main window, once it holds the keyboard.
+type_keys() {
+  wait_for window_has_keyboard || fail "the window does not hold the keyboard for: $*"
+  xdotool key "$@"
 }
 # Asks a window to close, as a window manager's close button does.
 close_window() { scripts/close-window "$1"; }

@@ -23,9 +23,9 @@
 # VORMALINE names the program (default build/vormaline); a .exe runs under wine, in the prefix
 # WINEPREFIX names. The program gets the X display whatever QT_QPA_PLATFORM says.
 #
-# The places come from the tool window_facts (tools/) built beside the program, in the build's
-# tools/ folder (VORMALINE_WINDOW_FACTS names another): "click_on Button1" clicks the middle of
-# Button1 as the form places it, and "wait_for title_starts GameCaption" waits for the caption
+# The places come from the tool window_facts, in the tools/ folder of the program's build
+# (VORMALINE_WINDOW_FACTS names another), which the harness does not build: "click_on Button1"
+# clicks the middle of Button1 as the form places it, and "wait_for title_starts GameCaption" waits for the caption
 # that texts.h builds; "window_facts solution" prints where to click to play the stored solution.
 # Points are given in the window's client area, wherever the window manager put it; the pointer
 # rests at the screen's corner, so that without a window manager a key reaches the window only

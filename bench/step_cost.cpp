@@ -16,11 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/bench_platform.h"
 #include "bench/callgrind_marks.h"
 #include "form/form1.h"
 #include "form/solution.h"
 #include "qtbackend/form_window.h"
+#include "tools/stub_platform.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  BenchPlatform platform;
+  StubPlatform platform;
   TForm1 form(platform);
   form.Timer1->SetEnabled(false);  // nothing moves but the steps
   FormWindow window(form);

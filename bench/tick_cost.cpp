@@ -19,10 +19,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "bench/bench_platform.h"
 #include "bench/callgrind_marks.h"
 #include "form/form1.h"
 #include "form/solution.h"
+#include "tools/stub_platform.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ const State* StateNamed(std::string_view name) {
   return nullptr;
 }
 
-void Tick(TForm1& form, BenchPlatform& platform, int ticks) {
+void Tick(TForm1& form, StubPlatform& platform, int ticks) {
   for (int i = 0; i < ticks; ++i) {
     form.Timer1->Tick();
     ++platform.ticks;
@@ -98,7 +98,7 @@ void Tick(TForm1& form, BenchPlatform& platform, int ticks) {
 }
 
 int CountUnderCallgrind(const State& state, int ticks) {
-  BenchPlatform platform;
+  StubPlatform platform;
   TForm1 form(platform);
   state.reach(form);
   CALLGRIND_START_INSTRUMENTATION;
@@ -118,7 +118,7 @@ int Report() {
               "colour", "visible", "names", "repaints", "pixels/tick");
   for (const State& state : kStates) {
     const int ticks = state.ticks;
-    BenchPlatform platform;
+    StubPlatform platform;
     TForm1 form(platform);
     Demands demands;
     CountingPeer peer(demands);
@@ -128,7 +128,7 @@ int Report() {
     form.SetPeer(nullptr);
     for (const auto& control : form.Controls()) control->SetPeer(nullptr);
 
-    BenchPlatform timed_platform;
+    StubPlatform timed_platform;
     TForm1 timed(timed_platform);
     state.reach(timed);
     const auto start = std::chrono::steady_clock::now();

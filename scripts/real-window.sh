@@ -12,18 +12,24 @@
 #                             VORMALINE_WM if any (default none: the window and its boxes must
 #                             take the keyboard by themselves, and no one places the window)
 #   read_places               the window's places and titles, from the form itself (below)
+#   prepare_real_window [--screen SCREEN] [COMMAND...]
+#                             the three above, which every script that runs the real window
+#                             calls first: need_tools COMMAND..., start_display SCREEN,
+#                             read_places
 #   start_program [WRAPPER...] the program, run by WRAPPER if given, $pid; its output in
 #                             $workdir/program.log
+#   stop_program              ends the program $pid and waits until it has gone
 #   at_exit COMMAND           a command for the cleanup, run before the display ends
 # VORMALINE names the program (default build/vormaline); a .exe runs under wine, in the prefix
 # WINEPREFIX names. The program gets the X display whatever QT_QPA_PLATFORM says.
 #
-# The places come from the tool window_places built beside the program (VORMALINE_PLACES names
-# another): "click_on Button1" clicks the middle of Button1 as the form places it, and
-# "wait_for title_starts GameCaption" waits for the caption that texts.h builds. Points are given
-# in the window's client area, wherever the window manager put it; the pointer rests at the
-# screen's corner, so that without a window manager a key reaches the window only when it holds
-# the keyboard focus.
+# The places come from the tool window_facts, in the tools/ folder of the program's build
+# (VORMALINE_WINDOW_FACTS names another), which the harness does not build: "click_on Button1"
+# clicks the middle of Button1 as the form places it, and "wait_for title_starts GameCaption" waits for the caption
+# that texts.h builds; "window_facts solution" prints where to click to play the stored solution.
+# Points are given in the window's client area, wherever the window manager put it; the pointer
+# rests at the screen's corner, so that without a window manager a key reaches the window only
+# when it holds the keyboard focus (type_keys waits for that).
 
 program=${VORMALINE:-build/vormaline}
 window_manager=${VORMALINE_WM:-}
@@ -148,6 +154,19 @@ start_program() {
   pid=$!
 }
 
+# Also a program started otherwise, whose process id the script put in $pid: it may be a child of
+# another process, which leaves it a zombie until that one ends.
+stop_program() {
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    [ -e "/proc/$pid" ] || break
+    [ "$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)" = Z ] && break
+    sleep 0.05
+  done
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
 # --- The window's places and titles --------------------------------------
 
 # By control name: "left top width height", and the caption; by "row column": the cell's name;
@@ -155,14 +174,22 @@ start_program() {
 # shellcheck disable=SC2034
 declare -A places=() captions=() holes=() titles=()
 
-read_places() {
-  local tool=${VORMALINE_PLACES:-$(dirname "$program")/bench/window_places}
-  case "$program" in *.exe) tool=${VORMALINE_PLACES:-$tool.exe} ;; esac
-  if [ ! -f "$tool" ] && [ -f "$(dirname "$program")/CMakeCache.txt" ]; then
-    cmake --build "$(dirname "$program")" --target window_places >/dev/null
+# Runs the tool, which is not built here: when it is missing, the message says how to build it.
+window_facts() {
+  local build tool
+  build=$(dirname "$program")
+  tool=${VORMALINE_WINDOW_FACTS:-$build/tools/window_facts}
+  case "$program" in *.exe) tool=${VORMALINE_WINDOW_FACTS:-$tool.exe} ;; esac
+  if [ ! -f "$tool" ]; then
+    echo "no $tool: build it first (cmake --build $build --target window_facts)" >&2
+    exit 2
   fi
-  [ -f "$tool" ] || { echo "no $tool: build the target window_places" >&2; exit 2; }
+  run_built "$tool" "$@"
+}
+
+read_places() {
   local line name rest left top width height caption
+  window_facts places >"$workdir/places"
   while IFS= read -r line; do
     line=${line%$'\r'}
     name=${line%% *} rest=${line#* }
@@ -175,8 +202,19 @@ read_places() {
         captions[$name]=$caption
         ;;
     esac
-  done < <(run_built "$tool")
-  [ -n "${titles[Form1]:-}" ] || fail "$tool printed no window"
+  done <"$workdir/places"
+  [ -n "${titles[Form1]:-}" ] || fail "window_facts printed no window"
+}
+
+prepare_real_window() {
+  local screen=""
+  if [ "${1:-}" = --screen ]; then
+    screen=$2
+    shift 2
+  fi
+  need_tools "$@"
+  start_display ${screen:+"$screen"}
+  read_places
 }
 
 # Left, top, width and height of a control, or of a cell given as "hole ROW COLUMN".
@@ -259,6 +297,11 @@ click_box_ok() {
   place_of "${1:-$(box)}" || return 1
   xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 24)) click 1
   rest_pointer
+}
+# Types keys into the main window, once it holds the keyboard.
+type_keys() {
+  wait_for window_has_keyboard || fail "the window does not hold the keyboard for: $*"
+  xdotool key "$@"
 }
 # Asks a window to close, as a window manager's close button does.
 close_window() { scripts/close-window "$1"; }

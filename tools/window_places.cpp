@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the window as the form builds it, for the scripts that drive the real program
-// (scripts/real-window.sh reads it), one line each:
+// The window's places and titles, one line each:
 //   Form1 0 0 640 433 Vormaline - Classique       the client area and the window's caption
 //   Button1 42 395 75 25 &Jouer                   control: name, left, top, width, height, caption
 //   hole 3 3 Label17                              the cell at a row and column of the board
@@ -13,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_platform.h"
-#include "form/form1.h"
 #include "form/layout.h"
 #include "form/texts.h"
+#include "tools/window_facts.h"
 
 namespace {
 
@@ -50,10 +48,7 @@ std::string CommonStart(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-int main() {
-  // The form is only built and read, never run.
-  BenchPlatform platform;
-  const TForm1 form(platform);
+void PrintWindowPlaces(const TForm1& form) {
   std::printf("Form1 0 0 %d %d %s\n", form.ClientWidth(), form.ClientHeight(),
               form.Caption().c_str());
   for (const auto& control : form.Controls()) {
@@ -79,5 +74,4 @@ int main() {
   PrintTitle("DemoProgressCaption", captions[4]);
   PrintTitle("kMessageTitle", kMessageTitle);
   PrintTitle("kAboutTitle", kAboutTitle);
-  return 0;
 }

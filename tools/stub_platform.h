@@ -8,9 +8,10 @@
 #include "components/platform.h"
 #include "components/random15.h"
 
-// No boxes open on this platform, and its clock moves one second every four
-// ticks, so the celebration changes its colours as often as on screen.
-class BenchPlatform : public Platform {
+// The platform of the programs that build the form with no player before it: the harness's tools
+// and the benchmarks. No box ever opens, and the clock moves one second every four ticks that
+// the caller counts, so that a benchmark's celebration changes its colours as often as on screen.
+class StubPlatform : public Platform {
  public:
   void MessageBox(std::string_view, std::string_view) override {}
   std::int64_t CalendarSeconds() override { return 1'766'361'600 + ticks / 4; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/label_peer.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -234,6 +235,16 @@ void LabelPeer::mousePressEvent(QMouseEvent* event) {
 // own focus chain.
 bool LabelPeer::focusNextPrevChild(bool) {
   return false;
+}
+
+// A right click opens the label's menu where it was clicked; the menu key reaches the form
+// through the window's filter, as every key does.
+void LabelPeer::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse || label_.PopupMenu == nullptr) {
+    event->ignore();
+    return;
+  }
+  label_.ContextPopup({event->pos().x(), event->pos().y()}, false);
 }
 
 void LabelPeer::mouseReleaseEvent(QMouseEvent* event) {

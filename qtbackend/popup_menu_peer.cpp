@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qtbackend/popup_menu_peer.h"
+
+#include <QAction>
+
+#include "qtbackend/classic_look.h"
+
+MenuPeer::MenuPeer(TPopupMenu& menu, QWidget& window,
+                   std::function<QWidget*(const TControl&)> widget_of)
+    : menu_(menu), widget_of_(std::move(widget_of)) {
+  widget_.setStyle(window.style());
+  widget_.setPalette(ClassicPalette());
+  widget_.setFont(window.font());
+  menu_.SetPeer(this);
+}
+
+MenuPeer::~MenuPeer() {
+  menu_.SetPeer(nullptr);
+}
+
+void MenuPeer::Show(const TControl& control, TPoint where, bool from_keyboard) {
+  QWidget* over = widget_of_(control);
+  if (over == nullptr) return;
+  widget_.clear();
+  QAction* first_enabled = nullptr;
+  for (const auto& item : menu_.Items()) {
+    // Text after a tab is the key, which the menu draws in a column of its own.
+    QAction* action = widget_.addAction(
+        QString::fromStdString(item->Caption() + "\t" + item->ShortCutText()));
+    action->setEnabled(item->Enabled);
+    if (item->Enabled && first_enabled == nullptr) first_enabled = action;
+    QObject::connect(
+        action, &QAction::triggered, &widget_, [chosen = item.get()] { chosen->Click(); },
+        Qt::QueuedConnection);
+  }
+  widget_.popup(over->mapToGlobal(QPoint(where.X, where.Y)));
+  if (from_keyboard && first_enabled != nullptr) widget_.setActiveAction(first_enabled);
+}

@@ -4,6 +4,6 @@
 TForm1::TForm1(Platform& platform) : platform_(platform) {
   CreateFromDescription();
   SetHolesEnabled(false);
-  ResetBoard(true);
+  ResetWindow();
   FocusFirstControl();
 }

@@ -92,6 +92,11 @@ class TForm1 : public TForm {
   bool IsEmpty(int hole) const;
   // A first pick blinks while it waits for the second.
   bool FirstPickWaiting() const;
+  // The writes of a hole's cell: a peg (its mark, green), an empty hole (its mark, white), and
+  // the first pick's red.
+  void PutPeg(int hole);
+  void EmptyHole(int hole);
+  void MarkPicked(int hole);
 
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
@@ -105,24 +110,6 @@ class TForm1 : public TForm {
   // The hole under the keyboard's cursor; the centre at every game's start.
   std::int32_t Cursor = CenterHole;
 
- private:
-  void ShowMoveError();
-  void PlaceCursor(int hole);
-  int HoleAt(int row, int column) const;
-  // What each hole's name says it holds, one of the texts kPegName, kEmptyName and kPickedName.
-  std::array<const char*, HoleCount> named_contents_{};
-  bool PickBlinkedOff() const;
-  void SetHolesEnabled(bool enabled);
-  void HoleReset();
-  std::int32_t ColumnOf(int hole) const;
-  std::int32_t RowOf(int hole) const;
-  bool BoardParked() const;
-  void ResizeAroundCentre(int growth);
-  void DeriveGeometry(const TRect& old_frame);
-  TRect SizePanelBox() const;
-  void SetSizePanelCaptionVisible(bool visible);
-
- public:
   // The timed game and its celebration (form/game/).
   void Button1Click(TObject* Sender);
   // The play button's caption is the game's mode: "&Stop!" while a game is under way.
@@ -173,11 +160,6 @@ class TForm1 : public TForm {
   std::int32_t DemoTicks = 0;
   bool Paused = false;
 
- private:
-  void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
-  void RestartFinishedDemo();
-
- public:
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
   // about box, quitting, and putting the whole window or the board back as it starts.
   void Timer1OnTimer(TObject* Sender);
@@ -186,12 +168,33 @@ class TForm1 : public TForm {
   void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void Label37Click(TObject* Sender);
   void Button3Click(TObject* Sender);
-  void ResetBoard(bool full);
+  void ResetWindow();
+  void ResetBoard();
 
   // Title marquee: 1 while the labels move together, 0 while they move apart.
   std::uint8_t MarqueeDir = 0;
 
  private:
+  // Helpers of the board (form/board/).
+  void ShowMoveError();
+  void PlaceCursor(int hole);
+  int HoleAt(int row, int column) const;
+  // What each hole's name says it holds, one of the texts kPegName, kEmptyName and kPickedName.
+  std::array<const char*, HoleCount> named_contents_{};
+  bool PickBlinkedOff() const;
+  void SetHolesEnabled(bool enabled);
+  std::int32_t ColumnOf(int hole) const;
+  std::int32_t RowOf(int hole) const;
+  bool BoardParked() const;
+  void ResizeAroundCentre(int growth);
+  void DeriveGeometry(const TRect& old_frame);
+  TRect SizePanelBox() const;
+  void SetSizePanelCaptionVisible(bool visible);
+
+  // Helpers of the demonstration (form/demonstration/).
+  void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
+  void RestartFinishedDemo();
+
   // The window's description (form1_description.cpp).
   void CreateFromDescription();
 

@@ -9,11 +9,3 @@ void TForm1::BlinkTick() {
   picked->SetColor(picked->Color() == clRed ? clPurple : clRed);
   picked->SetCaption(PickBlinkedOff() ? kPeg : kBlinkOff);
 }
-
-bool TForm1::FirstPickWaiting() const {
-  return FirstPick >= 0 && SecondPick == -1;
-}
-
-bool TForm1::PickBlinkedOff() const {
-  return FirstPick >= 0 && Holes[FirstPick]->Caption() == kBlinkOff;
-}

@@ -12,7 +12,7 @@
 void TForm1::PlayDemoStep(std::int32_t k) {
   SetHolesEnabled(true);
   if (k == 0) {
-    ResetBoard(false);
+    ResetBoard();
   } else if (k >= 1 && k <= kSolutionSteps) {
     PickHole(SolutionScript[k - 1]);
   }

@@ -32,7 +32,7 @@ void TForm1::Button2Click(TObject*) {
   StepTicks = 4;
   Paused = false;
   if (!DemonstrationOpen()) {
-    ResetBoard(true);
+    ResetWindow();
     SetCaption(kDemoCaption);
     Button2->SetCaption(kCloseDemo);
     Label34->SetCaption(kModeChoiceText);
@@ -42,7 +42,7 @@ void TForm1::Button2Click(TObject*) {
   } else {
     Button2->SetCaption(kOpenDemo);
     SetHolesEnabled(false);
-    ResetBoard(true);
+    ResetWindow();
   }
 }
 
@@ -50,7 +50,7 @@ void TForm1::Button2Click(TObject*) {
 void TForm1::RestartFinishedDemo() {
   if (DemoStep < kSolutionSteps) return;
   DemoStep = 0;
-  ResetBoard(false);
+  ResetBoard();
 }
 
 // Choosing a mode: the chosen box moves to the left edge and the other one, unchecked, to where
@@ -65,7 +65,7 @@ void TForm1::ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* hel
 }
 
 void TForm1::CheckBox1Click(TObject*) {
-  if (!CheckBox1->Checked()) return;
+  if (!ContinuousDemo()) return;
   ChooseDemoMode(CheckBox1, CheckBox2, kContinuousHelp);
   Label38->SetCaption(kSpeedCaption);
   Button4->Show();
@@ -76,7 +76,7 @@ void TForm1::CheckBox1Click(TObject*) {
 }
 
 void TForm1::CheckBox2Click(TObject*) {
-  if (!CheckBox2->Checked()) return;
+  if (!StepByStepDemo()) return;
   ChooseDemoMode(CheckBox2, CheckBox1, kStepByStepHelp);
   Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
   Button4->SetVisible(DemoStep > 0);
@@ -119,6 +119,8 @@ void TForm1::DemoCaptionTick() {
   if (StepByStepDemo()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
 }
 
+// StepTicks is 16, 8, 4, 2 or 1 ticks a step, from the slowest speed to the fastest: speed
+// p + 1 is the one whose StepTicks, doubled p times, makes 16.
 void TForm1::SpeedLabelTick() {
   for (int p = 0; p <= 4; ++p) {
     if ((StepTicks << p) == 16) Label38->SetCaption(SpeedText(p + 1));

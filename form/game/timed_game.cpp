@@ -11,7 +11,7 @@ bool TForm1::GameUnderWay() const {
 
 void TForm1::Button1Click(TObject*) {
   if (!GameUnderWay()) {
-    ResetBoard(true);
+    ResetWindow();
     Button1->SetCaption(kStop);
     SetHolesEnabled(true);
     StartKeyboardCursor();

@@ -45,7 +45,7 @@ TEST_F(FormTest, HoleResetClearsAnyBoardButKeepsPlacesAndLocks) {
   form.Holes[0]->SetColor(clFuchsia);
   form.Holes[5]->SetEnabled(true);
 
-  form.ResetBoard(false);
+  form.ResetBoard();
 
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   EXPECT_EQ(form.Holes[0]->Color(), clGreen);

@@ -298,7 +298,7 @@ TEST_F(MoveRulesTest, AnEmptyFirstPickIsRefusedAndPicksNothing) {
 
 TEST_F(MoveRulesTest, EachCellPicksItsOwnHole) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    form.ResetBoard(false);
+    form.ResetBoard();
     platform.boxes.clear();
     ClickHole(hole);
     if (hole == TForm1::CenterHole) {

@@ -41,7 +41,7 @@ class FullResetInADemonstrationTest : public FormTest,
                                       public ::testing::WithParamInterface<OpenModeCase> {};
 }  // namespace
 
-// The boxes' handlers run when ResetBoard unchecks them; they must do nothing
+// The boxes' handlers run when ResetWindow unchecks them; they must do nothing
 // then, or the demonstration's texts and buttons would come back.
 TEST_P(FullResetInADemonstrationTest, HidesTheDemonstrationAndLeavesItsCounts) {
   form.Button2->Click();
@@ -59,7 +59,7 @@ TEST_P(FullResetInADemonstrationTest, HidesTheDemonstrationAndLeavesItsCounts) {
   const WindowState before = StateOf(form);
   ASSERT_NE(form.FirstPick, -1);
 
-  form.ResetBoard(true);
+  form.ResetWindow();
 
   EXPECT_EQ(form.Caption(), "Vormaline - Classique");
   EXPECT_EQ(form.Label34->Caption(), kRules);
@@ -111,7 +111,7 @@ TEST_P(FullResetInAGameTest, LeavesThePlayButtonTheLocksAndTheClock) {
   if (c.stopped) form.Button1->Click();
   const WindowState before = StateOf(form);
 
-  form.ResetBoard(true);
+  form.ResetWindow();
 
   EXPECT_EQ(ChangedNames(before, StateOf(form)), c.changes);
   EXPECT_EQ(form.Button1->Caption(), c.stopped ? "Re&jouer" : "&Stop!");
@@ -131,7 +131,7 @@ TEST_F(FormTest, FullResetShowsTheSizeButtonsThatTheBoardSizeAllows) {
     PlaceBoard(form, size.pitch, size.left, size.top);
     form.Button7->SetVisible(!size.minus_visible);
     form.Button8->SetVisible(!size.plus_visible);
-    form.ResetBoard(true);
+    form.ResetWindow();
     EXPECT_EQ(form.Button7->Visible(), size.minus_visible);
     EXPECT_EQ(form.Button8->Visible(), size.plus_visible);
     EXPECT_EQ(SizeOf(form), size.name);
@@ -148,7 +148,7 @@ TEST_F(FormTest, BoardOnlyResetChangesOnlyTheCellsAndThePicks) {
   const WindowState before = StateOf(form);
   ASSERT_EQ(form.FirstPick, 22);
 
-  form.ResetBoard(false);
+  form.ResetBoard();
 
   EXPECT_EQ(ChangedNames(before, StateOf(form)), std::vector<std::string>{"FirstPick"});
   ExpectStartingBoard(form);

@@ -25,8 +25,8 @@ void MenuPeer::Show(const TControl& control, TPoint where, bool from_keyboard) {
   QAction* first_enabled = nullptr;
   for (const auto& item : menu_.Items()) {
     // Text after a tab is the key, which the menu draws in a column of its own.
-    QAction* action = widget_.addAction(
-        QString::fromStdString(item->Caption() + "\t" + item->ShortCutText()));
+    QAction* action =
+        widget_.addAction(QString::fromStdString(item->Caption() + "\t" + item->ShortCutText()));
     action->setEnabled(item->Enabled);
     if (item->Enabled && first_enabled == nullptr) first_enabled = action;
     QObject::connect(

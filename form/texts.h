@@ -29,13 +29,15 @@ inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
 }
 
 // A hole as a screen reader names it: its column, a to g from the left, its row, 1 to 7 from
-// the top, and what it holds, as in "d4, vide".
+// the top, and what it holds, as in "d4, vide"; or by its place alone, "d4".
 inline constexpr const char* kPegName = "pion";
 inline constexpr const char* kEmptyName = "vide";
 inline constexpr const char* kPickedName = "pion choisi";  // the waiting first pick
+inline std::string HoleCoordinates(int column, int row) {
+  return {static_cast<char>('a' + column), static_cast<char>('1' + row)};
+}
 inline std::string HoleName(int column, int row, const char* contents) {
-  std::string name{static_cast<char>('a' + column), static_cast<char>('1' + row), ',', ' '};
-  return name += contents;
+  return HoleCoordinates(column, row) + ", " + contents;
 }
 
 // The title below the board, whose three parts open the about box.
@@ -136,3 +138,36 @@ inline constexpr const char* kAboutHelp =
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";
+
+// The coach: the jumps taken back and played again, and the hint, from the keys and the board's
+// menu, holes named by their places (HoleCoordinates).
+inline constexpr const char* kUndoItem = "&Annuler";
+inline constexpr const char* kUndoKey = "Ctrl+Z";
+inline constexpr const char* kRedoItem = "&Rétablir";
+inline constexpr const char* kRedoKey = "Ctrl+Y";
+inline constexpr const char* kHintItem = "&Indice";
+inline constexpr const char* kHintKey = "I";
+
+inline std::string PegsText(int pegs) {
+  return std::to_string(pegs) + (pegs == 1 ? " pion" : " pions");
+}
+inline std::string UndoneText(const std::string& from, const std::string& to,
+                              const std::string& over, int pegs) {
+  return "Annulé : " + from + " revient en " + to + ", " + over + " rendu, " + PegsText(pegs);
+}
+inline std::string RedoneText(const std::string& from, const std::string& to,
+                              const std::string& over, int pegs) {
+  return "Rétabli : " + from + " en " + to + ", " + over + " pris, " + PegsText(pegs);
+}
+inline constexpr const char* kNothingToUndo = "Rien à annuler";
+inline constexpr const char* kNothingToRedo = "Rien à rétablir";
+
+inline std::string HintText(const std::string& from, const std::string& to) {
+  return "Indice : " + from + " saute en " + to;
+}
+inline std::string LostText(int jumps_back) {
+  return "Perdu : annulez " + std::to_string(jumps_back) + (jumps_back == 1 ? " coup" : " coups") +
+         " pour revenir sur un chemin gagnant";
+}
+inline constexpr const char* kAlreadyWon = "Indice : c'est gagné, il reste à cliquer sur Stop!";
+inline constexpr const char* kNoGameForHint = "Indice : aucune partie en cours";

@@ -169,6 +169,7 @@ void TForm1::TryMove() {
   EmptyHole(FirstPick);
   EmptyHole(jumped);
   PutPeg(SecondPick);
+  RecordJump({FirstPick, jumped, SecondPick});
   FirstPick = -1;
   SecondPick = -1;
 }

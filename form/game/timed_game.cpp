@@ -52,6 +52,7 @@ void TForm1::ClockTick() {
 
 void TForm1::FinishGame() {
   SetCaption(kFinishedCaption);
+  ForgetJumps();
   SetHolesEnabled(false);
   StopKeyboardCursor();
 

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form/form1.h"
+#include "form/texts.h"
+
+bool TForm1::CanUndo() const {
+  return GameUnderWay() && !JumpsStanding.empty();
+}
+
+bool TForm1::CanRedo() const {
+  return GameUnderWay() && !JumpsUndone.empty();
+}
+
+void TForm1::RecordJump(const Jump& jump) {
+  // The demonstration's jumps are the solution's, not the player's.
+  if (!GameUnderWay()) return;
+  JumpsStanding.push_back(jump);
+  JumpsUndone.clear();
+  ShowRulesAgain();
+}
+
+void TForm1::ForgetJumps() {
+  JumpsStanding.clear();
+  JumpsUndone.clear();
+}
+
+// Takes back the last jump standing: the peg goes back to its hole, the jumped one comes back.
+// The clock runs on.
+void TForm1::Annuler1Click(TObject*) {
+  if (!CanUndo()) return Announce(kNothingToUndo);
+  DropFirstPick();
+  const Jump jump = JumpsStanding.back();
+  JumpsStanding.pop_back();
+  JumpsUndone.push_back(jump);
+  PutPeg(jump.from);
+  PutPeg(jump.over);
+  EmptyHole(jump.to);
+  NameHoles();
+  ShowRulesAgain();
+  Announce(UndoneText(HoleCoordinatesOf(jump.to), HoleCoordinatesOf(jump.from),
+                      HoleCoordinatesOf(jump.over), PegsOnBoard()));
+}
+
+// Plays again the last jump taken back.
+void TForm1::Retablir1Click(TObject*) {
+  if (!CanRedo()) return Announce(kNothingToRedo);
+  DropFirstPick();
+  const Jump jump = JumpsUndone.back();
+  JumpsUndone.pop_back();
+  JumpsStanding.push_back(jump);
+  EmptyHole(jump.from);
+  EmptyHole(jump.over);
+  PutPeg(jump.to);
+  NameHoles();
+  ShowRulesAgain();
+  Announce(RedoneText(HoleCoordinatesOf(jump.from), HoleCoordinatesOf(jump.to),
+                      HoleCoordinatesOf(jump.over), PegsOnBoard()));
+}
+
+// A waiting first pick goes back to being a plain peg.
+void TForm1::DropFirstPick() {
+  if (!FirstPickWaiting()) return;
+  PutPeg(FirstPick);
+  FirstPick = -1;
+  SecondPick = -1;
+  NameHoles();
+}
+
+Position TForm1::BoardPosition() const {
+  Position position = 0;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    if (HoldsPeg(hole)) position |= Position{1} << hole;
+  }
+  return position;
+}
+
+int TForm1::PegsOnBoard() const {
+  int pegs = 0;
+  for (int hole = 0; hole < HoleCount; ++hole) pegs += HoldsPeg(hole) ? 1 : 0;
+  return pegs;
+}
+
+std::string TForm1::HoleCoordinatesOf(int hole) const {
+  return HoleCoordinates(ColumnOf(hole), RowOf(hole));
+}

@@ -47,7 +47,9 @@ constexpr std::string_view kAboutHelp =
     "\tOrigine\tIntermdiaire\tDestination\nClick\t| (vert)\t| (vert)\t' (blanc\n"
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
-    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace";
+    "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
+    "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
+    "Menu du plateau\tClic droit, Menu, Maj+F10";
 
 void ExpectAboutBox(const ShownBox& box) {
   EXPECT_EQ(box.title, "A propos de Vormaline Classique");

@@ -226,6 +226,8 @@ class TForm1 : public TForm {
 
   // Helpers of the coach (form/coach/).
   void DropFirstPick();
+  Jump MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to);
+  void ShowHistoryStep(const std::string& said);
   int PegsOnBoard() const;
   std::string HoleCoordinatesOf(int hole) const;
   int JumpsBackToWinningLine() const;

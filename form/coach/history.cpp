@@ -27,33 +27,39 @@ void TForm1::ForgetJumps() {
 // The clock runs on.
 void TForm1::Annuler1Click(TObject*) {
   if (!CanUndo()) return Announce(kNothingToUndo);
-  DropFirstPick();
-  const Jump jump = JumpsStanding.back();
-  JumpsStanding.pop_back();
-  JumpsUndone.push_back(jump);
+  const Jump jump = MoveLastJump(JumpsStanding, JumpsUndone);
   PutPeg(jump.from);
   PutPeg(jump.over);
   EmptyHole(jump.to);
-  NameHoles();
-  ShowRulesAgain();
-  Announce(UndoneText(HoleCoordinatesOf(jump.to), HoleCoordinatesOf(jump.from),
-                      HoleCoordinatesOf(jump.over), PegsOnBoard()));
+  ShowHistoryStep(UndoneText(HoleCoordinatesOf(jump.to), HoleCoordinatesOf(jump.from),
+                             HoleCoordinatesOf(jump.over), PegsOnBoard()));
 }
 
 // Plays again the last jump taken back.
 void TForm1::Retablir1Click(TObject*) {
   if (!CanRedo()) return Announce(kNothingToRedo);
-  DropFirstPick();
-  const Jump jump = JumpsUndone.back();
-  JumpsUndone.pop_back();
-  JumpsStanding.push_back(jump);
+  const Jump jump = MoveLastJump(JumpsUndone, JumpsStanding);
   EmptyHole(jump.from);
   EmptyHole(jump.over);
   PutPeg(jump.to);
+  ShowHistoryStep(RedoneText(HoleCoordinatesOf(jump.from), HoleCoordinatesOf(jump.to),
+                             HoleCoordinatesOf(jump.over), PegsOnBoard()));
+}
+
+// A step through the history drops a waiting pick first, and takes the jump from one list to
+// the other.
+Jump TForm1::MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to) {
+  DropFirstPick();
+  const Jump jump = from.back();
+  from.pop_back();
+  to.push_back(jump);
+  return jump;
+}
+
+void TForm1::ShowHistoryStep(const std::string& said) {
   NameHoles();
   ShowRulesAgain();
-  Announce(RedoneText(HoleCoordinatesOf(jump.from), HoleCoordinatesOf(jump.to),
-                      HoleCoordinatesOf(jump.over), PegsOnBoard()));
+  Announce(said);
 }
 
 // A waiting first pick goes back to being a plain peg.

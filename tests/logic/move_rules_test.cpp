@@ -57,15 +57,7 @@ struct SecondClickCase {
 };
 
 const SecondClickCase kSecondClicks[] = {
-    {"DownOntoTheCentre", 4, 16, 0, kStartPicture,
-     "..|||..\n"
-     "..|'|..\n"
-     "|||'|||\n"
-     "|||||||\n"
-     "|||||||\n"
-     "..|||..\n"
-     "..|||..\n",
-     false},
+    {"DownOntoTheCentre", 4, 16, 0, kStartPicture, kAfterJumpDownIntoTheCentre, false},
     {"RightOntoTheCentre", 14, 16, 0, kStartPicture,
      "..|||..\n"
      "..|||..\n"

@@ -19,14 +19,6 @@ constexpr std::string_view kAfterTwoJumps =
     "|||||||\n"
     "..|||..\n"
     "..|||..\n";
-constexpr std::string_view kAfterOtherFirstJump =
-    "..|||..\n"
-    "..|'|..\n"
-    "|||'|||\n"
-    "|||||||\n"
-    "|||||||\n"
-    "..|||..\n"
-    "..|||..\n";
 
 constexpr std::string_view kStartPicked =
     "..|||..\n"
@@ -58,7 +50,7 @@ const UndoCase kCases[] = {
      "Rétabli : f4 en d4, e4 pris, 31 pions"},
     {"NoFurtherThanTheLastJump", "f4d4 e2e4 ^Z ^Z ^Y ^Y ^Y", kAfterTwoJumps, "Rien à rétablir"},
     {"NothingToRedoAfterAJump", "f4d4 ^Y", kAfterFirstJump, "Rien à rétablir"},
-    {"ANewJumpDropsTheRedo", "f4d4 ^Z d2d4 ^Y", kAfterOtherFirstJump, "Rien à rétablir"},
+    {"ANewJumpDropsTheRedo", "f4d4 ^Z d2d4 ^Y", kAfterJumpDownIntoTheCentre, "Rien à rétablir"},
     {"AWaitingPickIsDropped", "f4d4 d2 ^Z", kStartPicture,
      "Annulé : d4 revient en f4, e4 rendu, 32 pions"},
     {"RedoDropsAWaitingPick", "f4d4 ^Z d2 ^Y", kAfterFirstJump,
@@ -97,15 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoRedoTest,
                          });
 
 namespace {
-// Two pegs left, d2 and d3: d2 over d3 into d4 wins.
-constexpr std::string_view kOneJumpFromTheWin =
-    "..'''..\n"
-    "..'|'..\n"
-    "'''|'''\n"
-    "'''''''\n"
-    "'''''''\n"
-    "..'''..\n"
-    "..'''..\n";
 
 struct EndCase {
   const char* name;

@@ -46,6 +46,26 @@ inline constexpr std::string_view kAfterFirstJump =
     "..|||..\n"
     "..|||..\n";
 
+// The starting position after the jump down into the centre, d2 over d3 into d4.
+inline constexpr std::string_view kAfterJumpDownIntoTheCentre =
+    "..|||..\n"
+    "..|'|..\n"
+    "|||'|||\n"
+    "|||||||\n"
+    "|||||||\n"
+    "..|||..\n"
+    "..|||..\n";
+
+// Two pegs left, d2 and d3, a jump from the won game.
+inline constexpr std::string_view kOneJumpFromTheWin =
+    "..'''..\n"
+    "..'|'..\n"
+    "'''|'''\n"
+    "'''''''\n"
+    "'''''''\n"
+    "..'''..\n"
+    "..'''..\n";
+
 // The cells' colours in the same 7 lines: 'g' clGreen, 'w' clWhite, 'r' clRed,
 // 'p' clPurple, '?' any other colour, '.' a cut-away corner.
 std::string ColourPicture(const TForm1& form);

@@ -334,16 +334,7 @@ const ReentryCase kReentries[] = {
      "|||'|||\n"
      "..|'|..\n"
      "..|||..\n"},
-    {"MoveInsideAnEmptyFirstPick",
-     {16},
-     {4, 16},
-     "..|||..\n"
-     "..|'|..\n"
-     "|||'|||\n"
-     "|||||||\n"
-     "|||||||\n"
-     "..|||..\n"
-     "..|||..\n"},
+    {"MoveInsideAnEmptyFirstPick", {16}, {4, 16}, kAfterJumpDownIntoTheCentre},
 };
 
 void PrintTo(const ReentryCase& c, std::ostream* os) {

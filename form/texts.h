@@ -139,7 +139,7 @@ inline constexpr const char* kAboutHelp =
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
     "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
-    "Menu du plateau\tClic droit, Menu, Maj+F10";
+    "Menu\tClic droit, Maj+F10, touche Menu";
 
 // The coach: the jumps taken back and played again, and the hint, from the keys and the board's
 // menu, holes named by their places (HoleCoordinates).

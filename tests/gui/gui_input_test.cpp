@@ -189,7 +189,7 @@ void GuiInputTest::titleLabelsAndF1OpenTheAboutBox() {
   QVERIFY(inside.Satisfied());
   QCOMPARE(title, "A propos de Vormaline Classique");
   QVERIFY2(text.startsWith("Vormaline - Classique V.01\n\n"), qPrintable(text));
-  QVERIFY(text.endsWith("Menu du plateau\tClic droit, Menu, Maj+F10"));
+  QVERIFY(text.endsWith("Menu\tClic droit, Maj+F10, touche Menu"));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(!owned);

@@ -49,7 +49,7 @@ constexpr std::string_view kAboutHelp =
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
     "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
-    "Menu du plateau\tClic droit, Menu, Maj+F10";
+    "Menu\tClic droit, Maj+F10, touche Menu";
 
 void ExpectAboutBox(const ShownBox& box) {
   EXPECT_EQ(box.title, "A propos de Vormaline Classique");

@@ -237,14 +237,19 @@ bool LabelPeer::focusNextPrevChild(bool) {
   return false;
 }
 
-// A right click opens the label's menu where it was clicked; the menu key reaches the form
-// through the window's filter, as every key does.
+// A right click opens the label's menu where it was clicked. The menu key and Shift+F10 reach
+// the form through the window's filter, as every key does; Windows turns Shift+F10 into a
+// keyboard's context menu event instead, which opens the menu as the form's keys do.
 void LabelPeer::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Mouse || label_.PopupMenu == nullptr) {
+  if (label_.PopupMenu == nullptr) {
     event->ignore();
     return;
   }
-  label_.ContextPopup({event->pos().x(), event->pos().y()}, false);
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    label_.ContextPopup({event->pos().x(), event->pos().y()}, false);
+  } else {
+    label_.ContextPopup({label_.Width() / 2, label_.Height() / 2}, true);
+  }
 }
 
 void LabelPeer::mouseReleaseEvent(QMouseEvent* event) {

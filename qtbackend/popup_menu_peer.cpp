@@ -20,7 +20,8 @@ MenuPeer::~MenuPeer() {
 
 void MenuPeer::Show(const TControl& control, TPoint where, bool from_keyboard) {
   QWidget* over = widget_of_(control);
-  if (over == nullptr) return;
+  // A platform that sends both a key and a context menu event for one press asks twice.
+  if (over == nullptr || widget_.isVisible()) return;
   widget_.clear();
   QAction* first_enabled = nullptr;
   for (const auto& item : menu_.Items()) {

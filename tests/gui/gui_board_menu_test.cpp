@@ -3,6 +3,7 @@
 // their keys, the menu's own keys choose, and the focus comes back to the board.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -16,6 +17,7 @@ class GuiBoardMenuTest : public GuiGameTest {
   void aRightClickOpensItAtTheCell();
   void shiftF10ChoosesWithTheMenusKeys();
   void theMenuKeyOpensItAndEscapeGivesTheBoardBack();
+  void aKeyboardsContextMenuEventOpensItOnce();
 
  private:
   static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -83,6 +85,28 @@ void GuiBoardMenuTest::theMenuKeyOpensItAndEscapeGivesTheBoardBack() {
   QTRY_VERIFY(OpenMenu() == nullptr);
   QTRY_COMPARE(QApplication::focusWidget(), Board());
   QCOMPARE(QString::fromStdString(BoardPicture(game->form)), QString(kStartPicture.data()));
+}
+
+// What Windows sends for Shift+F10, and some platforms for the menu key besides the key itself.
+void GuiBoardMenuTest::aKeyboardsContextMenuEventOpensItOnce() {
+  StartAndJump();
+  game->Key(Qt::Key_Tab);
+  game->Key(Qt::Key_Menu);
+  QTRY_VERIFY(OpenMenu() != nullptr);
+  QMenu& menu = *OpenMenu();
+  const QRect shown = menu.geometry();
+  QTest::keyClick(&menu, Qt::Key_Down);
+  QContextMenuEvent from_keys(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QApplication::sendEvent(Board(), &from_keys);
+  QCOMPARE(menu.geometry(), shown);
+  QCOMPARE(menu.activeAction(), menu.actions().at(1));
+  QTest::keyClick(&menu, Qt::Key_Escape);
+  QTRY_VERIFY(OpenMenu() == nullptr);
+
+  QApplication::sendEvent(Board(), &from_keys);
+  QTRY_VERIFY(OpenMenu() != nullptr);
+  QCOMPARE(OpenMenu()->activeAction(), OpenMenu()->actions().at(0));
+  QCOMPARE(OpenMenu()->geometry().topLeft(), Board()->mapToGlobal(Board()->rect().center()));
 }
 
 QTEST_MAIN(GuiBoardMenuTest)

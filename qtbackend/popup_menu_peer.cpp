@@ -7,10 +7,7 @@
 
 MenuPeer::MenuPeer(TPopupMenu& menu, QWidget& window,
                    std::function<QWidget*(const TControl&)> widget_of)
-    : menu_(menu), widget_of_(std::move(widget_of)) {
-  widget_.setStyle(window.style());
-  widget_.setPalette(ClassicPalette());
-  widget_.setFont(window.font());
+    : menu_(menu), window_(window), widget_of_(std::move(widget_of)) {
   menu_.SetPeer(this);
 }
 
@@ -21,19 +18,25 @@ MenuPeer::~MenuPeer() {
 void MenuPeer::Show(const TControl& control, TPoint where, bool from_keyboard) {
   QWidget* over = widget_of_(control);
   // A platform that sends both a key and a context menu event for one press asks twice.
-  if (over == nullptr || widget_.isVisible()) return;
-  widget_.clear();
+  if (over == nullptr || (widget_ != nullptr && widget_->isVisible())) return;
+  if (widget_ == nullptr) {
+    widget_ = std::make_unique<QMenu>();
+    widget_->setStyle(window_.style());
+    widget_->setPalette(ClassicPalette());
+    widget_->setFont(window_.font());
+  }
+  widget_->clear();
   QAction* first_enabled = nullptr;
   for (const auto& item : menu_.Items()) {
     // Text after a tab is the key, which the menu draws in a column of its own.
     QAction* action =
-        widget_.addAction(QString::fromStdString(item->Caption() + "\t" + item->ShortCutText()));
+        widget_->addAction(QString::fromStdString(item->Caption() + "\t" + item->ShortCutText()));
     action->setEnabled(item->Enabled);
     if (item->Enabled && first_enabled == nullptr) first_enabled = action;
     QObject::connect(
-        action, &QAction::triggered, &widget_, [chosen = item.get()] { chosen->Click(); },
+        action, &QAction::triggered, widget_.get(), [chosen = item.get()] { chosen->Click(); },
         Qt::QueuedConnection);
   }
-  widget_.popup(over->mapToGlobal(QPoint(where.X, where.Y)));
-  if (from_keyboard && first_enabled != nullptr) widget_.setActiveAction(first_enabled);
+  widget_->popup(over->mapToGlobal(QPoint(where.X, where.Y)));
+  if (from_keyboard && first_enabled != nullptr) widget_->setActiveAction(first_enabled);
 }

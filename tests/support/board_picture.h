@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "form/form1.h"
 #include "board_places.h"
+#include "form/form1.h"
 
 // The board as 7 lines of 7 characters, read from the cells where they stand:
 // '|' a peg, '\'' an empty hole, '*' the waiting first pick (either blink

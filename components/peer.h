@@ -13,6 +13,7 @@ enum class TProperty {
   Visible,
   Enabled,
   Checked,
+  Down,  // a toggle button held down
   Transparent,
   Alignment,
   WordWrap,

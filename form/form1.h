@@ -78,6 +78,8 @@ class TForm1 : public TForm {
   void Label33Click(TObject* Sender);
   void PickHole(int index);
   void TryMove();
+  // Escape: the waiting first pick dropped, with no box.
+  void DropPick();
   void BlinkTick();
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
@@ -119,6 +121,8 @@ class TForm1 : public TForm {
   bool GameUnderWay() const;
   void ClockTick();
   void FinishGame();
+  // The pegs on the board, the waiting first pick among them.
+  int PegsLeft() const;
   void StartCelebration();
   void CelebrationTick();
   void StopCelebration();
@@ -150,6 +154,8 @@ class TForm1 : public TForm {
   bool DemonstrationOpen() const;
   bool ContinuousDemo() const;
   bool StepByStepDemo() const;
+  // The pause button is down while the continuous demonstration stands still.
+  bool DemoPaused() const;
   // Whether "<<" and ">>" (rather than "--" and "++") are on Button4 and Button5: they change
   // together, with the mode chosen last, and stay when its box is unchecked.
   bool StepByStepButtons() const;
@@ -161,7 +167,6 @@ class TForm1 : public TForm {
   std::int32_t DemoStep = 0;
   std::int32_t StepTicks = 4;
   std::int32_t DemoTicks = 0;
-  bool Paused = false;
 
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
   // about box, quitting, and putting the whole window or the board back as it starts.
@@ -169,6 +174,8 @@ class TForm1 : public TForm {
   void MarqueeTick();
   void Form1OnPaint(TObject* Sender);
   void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // p, during a game or not: the pegs on the board, said to a screen reader.
+  void SayPegsLeft();
   void Label37Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void ResetWindow();
@@ -212,6 +219,9 @@ class TForm1 : public TForm {
   std::array<const char*, HoleCount> named_contents_{};
   bool PickBlinkedOff() const;
   void SetHolesEnabled(bool enabled);
+  // A hole's place as a screen reader says it, "d4", and the hole between two others.
+  std::string PlaceOf(int hole) const;
+  int Between(int from, int to) const;
   std::int32_t ColumnOf(int hole) const;
   std::int32_t RowOf(int hole) const;
   bool BoardParked() const;
@@ -223,13 +233,16 @@ class TForm1 : public TForm {
   // Helpers of the demonstration (form/demonstration/).
   void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
   void RestartFinishedDemo();
+  void NameStepButtons(bool step_by_step);
+  int SpeedLevel() const;
+  // What a screen reader is told of a step of the solution, played or gone back over.
+  std::string DemoStepWords(std::int32_t k) const;
+  std::string UndoneDemoStepWords(std::int32_t k) const;
 
   // Helpers of the coach (form/coach/).
-  void DropFirstPick();
+  void DropPickQuietly();
   Jump MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to);
   void ShowHistoryStep(const std::string& said);
-  int PegsOnBoard() const;
-  std::string HoleCoordinatesOf(int hole) const;
   int JumpsBackToWinningLine() const;
   void ShowCoachLine(const std::string& line);
   void ShowRulesAgain();

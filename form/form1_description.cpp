@@ -94,18 +94,20 @@ struct ButtonRow {
   bool visible;
   int tab_order;
   bool is_default;
+  bool toggle;
+  const char* spoken;  // what a screen reader calls a symbol, or nullptr for the caption
   Handler on_click;
 };
 
 const ButtonRow kButtons[] = {
-  {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,        true,  0, true,  &TForm1::Button1Click},
-  {&TForm1::Button2, "Button2", 363, 395, 75, 25, kOpenDemo,    true,  3, false, &TForm1::Button2Click},
-  {&TForm1::Button3, "Button3", 523, 395, 75, 25, kQuit,        true,  4, false, &TForm1::Button3Click},
-  {&TForm1::Button4, "Button4",  40, 210, 20, 20, kStepBack,    false, 5, false, &TForm1::Button4Click},
-  {&TForm1::Button5, "Button5", 120, 210, 20, 20, kStepForward, false, 6, false, &TForm1::Button5Click},
-  {&TForm1::Button6, "Button6",  70, 210, 40, 20, kPause,       false, 7, false, &TForm1::Button6Click},
-  {&TForm1::Button7, "Button7", 202, 390, 20, 25, kShrink,      true,  8, false, &TForm1::Button7Click},
-  {&TForm1::Button8, "Button8", 257, 390, 20, 25, kGrow,        true,  9, false, &TForm1::Button8Click},
+  {&TForm1::Button1, "Button1",  42, 395, 75, 25, kPlay,        true,  0, true,  false, nullptr,          &TForm1::Button1Click},
+  {&TForm1::Button2, "Button2", 363, 395, 75, 25, kOpenDemo,    true,  3, false, false, nullptr,          &TForm1::Button2Click},
+  {&TForm1::Button3, "Button3", 523, 395, 75, 25, kQuit,        true,  4, false, false, nullptr,          &TForm1::Button3Click},
+  {&TForm1::Button4, "Button4",  40, 210, 20, 20, kStepBack,    false, 5, false, false, kStepBackName,    &TForm1::Button4Click},
+  {&TForm1::Button5, "Button5", 120, 210, 20, 20, kStepForward, false, 6, false, false, kStepForwardName, &TForm1::Button5Click},
+  {&TForm1::Button6, "Button6",  70, 210, 40, 20, kPause,       false, 7, false, true,  nullptr,          &TForm1::Button6Click},
+  {&TForm1::Button7, "Button7", 202, 390, 20, 25, kShrink,      true,  8, false, false, kShrinkName,      &TForm1::Button7Click},
+  {&TForm1::Button8, "Button8", 257, 390, 20, 25, kGrow,        true,  9, false, false, kGrowName,        &TForm1::Button8Click},
 };
 
 struct CheckBoxRow {
@@ -206,6 +208,8 @@ void TForm1::CreateFromDescription() {
     PlaceControl(*button, row);
     button->TabOrder = row.tab_order;
     button->Default = row.is_default;
+    button->Toggle = row.toggle;
+    if (row.spoken != nullptr) button->SetAccessibleName(row.spoken);
     WireClick(*this, *button, row);
     this->*row.slot = button;
   }

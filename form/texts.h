@@ -33,12 +33,57 @@ inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
 inline constexpr const char* kPegName = "pion";
 inline constexpr const char* kEmptyName = "vide";
 inline constexpr const char* kPickedName = "pion choisi";  // the waiting first pick
-inline std::string HoleCoordinates(int column, int row) {
+inline std::string HolePlace(int column, int row) {
   return {static_cast<char>('a' + column), static_cast<char>('1' + row)};
 }
 inline std::string HoleName(int column, int row, const char* contents) {
-  return HoleCoordinates(column, row) + ", " + contents;
+  return HolePlace(column, row) + ", " + contents;
 }
+
+// What a screen reader is told that no control's name says, given the holes by their places:
+// a jump whole, the pegs left, a refused move and a dropped pick.
+inline std::string JumpWords(const std::string& from, const std::string& over,
+                             const std::string& to) {
+  return from + " en " + to + ", " + over + " pris";
+}
+inline std::string PegsWords(int pegs) {
+  return std::to_string(pegs) + (pegs == 1 ? " pion" : " pions");
+}
+inline std::string RefusedMoveWords(const std::string& from, const std::string& to) {
+  return "Refusé : " + from + " en " + to;
+}
+inline std::string RefusedPickWords(const std::string& hole) {
+  return "Refusé : " + hole + " est vide";
+}
+inline std::string DroppedPickWords(const std::string& hole) {
+  return hole + " n'est plus choisi";
+}
+inline constexpr const char* kNoPickWords = "Aucun pion choisi";
+
+// The demonstration told step by step: a pick, a jump, or going back over one; the speed, the
+// pause and the end.
+inline std::string PickWords(const std::string& hole) {
+  return hole + " choisi";
+}
+inline std::string StepWords(std::int32_t step, std::int32_t steps, const std::string& what) {
+  return "Coup " + std::to_string(step) + " sur " + std::to_string(steps) + " : " + what;
+}
+inline std::string StepBackWords(std::int32_t step, std::int32_t steps, const std::string& what) {
+  return "Retour au coup " + std::to_string(step) + " sur " + std::to_string(steps) + " : " + what;
+}
+inline std::string JumpBackWords(const std::string& from, const std::string& over,
+                                 const std::string& to) {
+  return to + " en " + from + ", " + over + " remis";
+}
+inline constexpr const char* kSolutionEndWords = ", fin de la solution";
+inline std::string SpeedWords(int level) {
+  std::string words = "Vitesse " + std::to_string(level) + " sur 5";
+  if (level == 1) words += ", la plus lente";
+  if (level == 5) words += ", la plus rapide";
+  return words;
+}
+inline constexpr const char* kPausedWords = "En pause";
+inline constexpr const char* kResumedWords = "Reprise";
 
 // The title below the board, whose three parts open the about box.
 inline constexpr const char* kTitleLeftHalf = "Vormaline";
@@ -63,6 +108,11 @@ inline constexpr const char* kStepForward = ">&>";
 inline constexpr const char* kSlower = "&--";
 inline constexpr const char* kFaster = "+&+";
 inline constexpr const char* kPause = "P&ause";
+// What a screen reader calls the buttons whose captions are symbols.
+inline constexpr const char* kStepBackName = "Pas précédent";
+inline constexpr const char* kStepForwardName = "Pas suivant";
+inline constexpr const char* kSlowerName = "Plus lent";
+inline constexpr const char* kFasterName = "Plus vite";
 
 // The demonstration's two modes.
 inline constexpr const char* kContinuousMode = "Démonstation continue";
@@ -81,6 +131,8 @@ inline std::string ProgressText(std::int32_t step, std::int32_t steps) {
 inline constexpr const char* kSizePanelCaption = "Taille";
 inline constexpr const char* kShrink = "-";
 inline constexpr const char* kGrow = "+";
+inline constexpr const char* kShrinkName = "Réduire le plateau";
+inline constexpr const char* kGrowName = "Agrandir le plateau";
 
 // The message area: the rules, the demonstration's help and the verdicts.
 inline constexpr const char* kRulesText =
@@ -138,11 +190,12 @@ inline constexpr const char* kAboutHelp =
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
+    "Lâcher le pion\tÉchap\nPions restants\tp\n"
     "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
-    "Menu\tClic droit, Maj+F10, touche Menu";
+    "Menu du plateau\tClic droit, Maj+F10, touche Menu";
 
 // The coach: the jumps taken back and played again, and the hint, from the keys and the board's
-// menu, holes named by their places (HoleCoordinates).
+// menu, holes named by their places (HolePlace).
 inline constexpr const char* kUndoItem = "&Annuler";
 inline constexpr const char* kUndoKey = "Ctrl+Z";
 inline constexpr const char* kRedoItem = "&Rétablir";
@@ -150,16 +203,13 @@ inline constexpr const char* kRedoKey = "Ctrl+Y";
 inline constexpr const char* kHintItem = "&Indice";
 inline constexpr const char* kHintKey = "I";
 
-inline std::string PegsText(int pegs) {
-  return std::to_string(pegs) + (pegs == 1 ? " pion" : " pions");
+inline std::string UndoneWords(const std::string& from, const std::string& over,
+                               const std::string& to, int pegs) {
+  return "Annulé : " + JumpBackWords(from, over, to) + ", " + PegsWords(pegs);
 }
-inline std::string UndoneText(const std::string& from, const std::string& to,
-                              const std::string& over, int pegs) {
-  return "Annulé : " + from + " revient en " + to + ", " + over + " rendu, " + PegsText(pegs);
-}
-inline std::string RedoneText(const std::string& from, const std::string& to,
-                              const std::string& over, int pegs) {
-  return "Rétabli : " + from + " en " + to + ", " + over + " pris, " + PegsText(pegs);
+inline std::string RedoneWords(const std::string& from, const std::string& over,
+                               const std::string& to, int pegs) {
+  return "Rétabli : " + JumpWords(from, over, to) + ", " + PegsWords(pegs);
 }
 inline constexpr const char* kNothingToUndo = "Rien à annuler";
 inline constexpr const char* kNothingToRedo = "Rien à rétablir";

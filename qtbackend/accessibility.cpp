@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "components/accelerator.h"
+#include "components/button.h"
 #include "components/check_box.h"
 #include "components/label.h"
 #include "qtbackend/control_mirror.h"
@@ -70,6 +71,11 @@ QAccessible::State ControlAccessible::state() const {
     state.checkable = true;
     state.checked = static_cast<const TCheckBox&>(control_).Checked();
   }
+  if (control_.Kind() == TControlKind::Button) {
+    const auto& button = static_cast<const TButton&>(control_);
+    state.checkable = button.Toggle;
+    state.checked = button.Down();
+  }
   if (const auto* button = qobject_cast<const QPushButton*>(widget())) {
     state.defaultButton = button->isDefault();
   }
@@ -107,6 +113,8 @@ class Announcement : public QObject {
  public:
   explicit Announcement(QObject* window) : QObject(window) {}
   QString text;
+  // The form spoke since the event loop last ran.
+  bool form_spoke = false;
 };
 
 class AnnouncementAccessible : public QAccessibleObject {
@@ -156,6 +164,20 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 void WindowAccessible::Announce(const QString& text) {
+  auto* announcement = static_cast<Announcement*>(announcer_);
+  if (!announcement->form_spoke) {
+    announcement->form_spoke = true;
+    QMetaObject::invokeMethod(
+        announcement, [announcement] { announcement->form_spoke = false; }, Qt::QueuedConnection);
+  }
+  Say(text);
+}
+
+void WindowAccessible::AnnounceFocusedName(const QString& name) {
+  if (!static_cast<Announcement*>(announcer_)->form_spoke) Say(name);
+}
+
+void WindowAccessible::Say(const QString& text) {
   static_cast<Announcement*>(announcer_)->text = text;
   QAccessibleEvent event(Announcer(), QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
@@ -207,7 +229,11 @@ void SendNameChanged(QWidget& widget) {
   QAccessible::updateAccessibility(&event);
   if (!widget.hasFocus() || widget.isWindow()) return;
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
-  if (reader != nullptr) SendWindowAnnouncement(*widget.window(), reader->text(QAccessible::Name));
+  auto* window =
+      dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(widget.window()));
+  if (reader != nullptr && window != nullptr) {
+    window->AnnounceFocusedName(reader->text(QAccessible::Name));
+  }
 }
 
 void SendEnabledChanged(QWidget& widget) {

@@ -41,11 +41,15 @@ class WindowAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
 
-  // Has a screen reader say the text as a notification appearing.
+  // Has a screen reader say the form's words as a notification appearing.
   void Announce(const QString& text);
+  // The focused control's new name, said the same way unless the form has spoken since the
+  // event loop last ran: its words then tell the same change whole, as a jump's do its landing.
+  void AnnounceFocusedName(const QString& name);
 
  private:
   QAccessibleInterface* Announcer() const;
+  void Say(const QString& text);
 
   QObject* announcer_;
 };

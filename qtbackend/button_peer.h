@@ -8,7 +8,8 @@
 #include "qtbackend/font_cache.h"
 
 // A push button. Its caption's "&" is underlined, but the letter is left to the
-// form's own accelerator handling: Qt's mnemonic shortcut is cleared.
+// form's own accelerator handling: Qt's mnemonic shortcut is cleared. A toggle is a
+// checkable button, drawn sunk while it is down.
 class ButtonPeer : public QPushButton, public ControlPeer {
  public:
   ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent);
@@ -16,6 +17,11 @@ class ButtonPeer : public QPushButton, public ControlPeer {
 
   void Changed(TProperty property) override;
   TControl& Control() const override { return button_; }
+
+ protected:
+  // A toggle is down as its component says, which the form's handler sets, not the click.
+  void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TButton& button_;

@@ -13,13 +13,6 @@ constexpr std::uint64_t kTops = std::uint64_t{1} << (kKeyBits - kLowBits);
 constexpr std::uint64_t kSampleEvery = 256;
 constexpr std::size_t kHeaderBytes = 24;
 
-struct Header {
-  std::uint64_t count;
-  std::uint32_t samples;
-  std::uint32_t words;
-  std::uint32_t low_bytes;
-};
-
 std::size_t PaddedTo8(std::size_t bytes) {
   return (bytes + 7) / 8 * 8;
 }
@@ -75,17 +68,18 @@ std::vector<std::uint8_t> EncodeKeySet(std::span<const std::uint64_t> sorted_key
 }
 
 KeySet::KeySet(std::span<const std::uint8_t> bytes) {
-  Header header{};
-  std::memcpy(&header.count, bytes.data(), 8);
-  std::memcpy(&header.samples, bytes.data() + 8, 4);
-  std::memcpy(&header.words, bytes.data() + 12, 4);
-  std::memcpy(&header.low_bytes, bytes.data() + 16, 4);
-  count_ = header.count;
+  // Fewer bytes than a header (the benchmark's program weighed without its table) hold no key.
+  if (bytes.size() < kHeaderBytes) return;
+  std::uint32_t samples = 0;
+  std::uint32_t words = 0;
+  std::memcpy(&count_, bytes.data(), 8);
+  std::memcpy(&samples, bytes.data() + 8, 4);
+  std::memcpy(&words, bytes.data() + 12, 4);
   const std::uint8_t* at = bytes.data() + kHeaderBytes;
   samples_ = reinterpret_cast<const std::uint32_t*>(at);
-  at += PaddedTo8(header.samples * sizeof(std::uint32_t));
+  at += PaddedTo8(samples * sizeof(std::uint32_t));
   vector_ = reinterpret_cast<const std::uint64_t*>(at);
-  at += std::size_t{header.words} * sizeof(std::uint64_t);
+  at += std::size_t{words} * sizeof(std::uint64_t);
   lows_ = at;
 }
 
@@ -114,7 +108,7 @@ std::uint64_t KeySet::Low(std::uint64_t index) const {
 }
 
 bool KeySet::Contains(std::uint64_t key) const {
-  if (key >> kKeyBits) return false;
+  if (count_ == 0 || key >> kKeyBits) return false;
   const std::uint64_t top = key >> kLowBits;
   const std::uint64_t low = key & kLowMask;
   // The keys of this top value are the ones just before its zero, their lows rising.

@@ -23,13 +23,13 @@ class KeySet {
   explicit KeySet(std::span<const std::uint8_t> bytes);
 
   bool Contains(std::uint64_t key) const;
-  std::size_t size() const { return count_; }
+  std::size_t size() const { return static_cast<std::size_t>(count_); }
 
  private:
   std::uint64_t ZeroPlace(std::uint64_t zero) const;
   std::uint64_t Low(std::uint64_t index) const;
 
-  std::size_t count_ = 0;
+  std::uint64_t count_ = 0;
   const std::uint32_t* samples_ = nullptr;
   const std::uint64_t* vector_ = nullptr;
   const std::uint8_t* lows_ = nullptr;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <string>
+
 #include "form/form1.h"
 #include "form/texts.h"
 
@@ -17,4 +19,8 @@ void TForm1::NameHoles() {
     named_contents_[hole] = contents;
     Holes[hole]->SetAccessibleName(HoleName(ColumnOf(hole), RowOf(hole), contents));
   }
+}
+
+std::string TForm1::PlaceOf(int hole) const {
+  return HolePlace(ColumnOf(hole), RowOf(hole));
 }

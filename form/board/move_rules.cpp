@@ -122,6 +122,7 @@ void TForm1::PickHole(int index) {
 void TForm1::TryMove() {
   if (IsEmpty(FirstPick)) {
     // An empty hole cannot start a move, not even as the second click's origin.
+    Announce(RefusedPickWords(PlaceOf(FirstPick)));
     FirstPick = -1;
     SecondPick = -1;
     ShowMoveError();
@@ -138,6 +139,7 @@ void TForm1::TryMove() {
   const std::int32_t r2 = RowOf(SecondPick);
 
   auto refuse = [&] {
+    Announce(RefusedMoveWords(PlaceOf(FirstPick), PlaceOf(SecondPick)));
     PutPeg(FirstPick);
     FirstPick = -1;
     SecondPick = -1;
@@ -153,25 +155,37 @@ void TForm1::TryMove() {
   // Only a peg jumps, and only into an empty hole.
   if (!HoldsPeg(FirstPick) || !IsEmpty(SecondPick)) return refuse();
 
-  // The jumped peg is found by where it stands, not by index arithmetic.
-  const std::int32_t x = ((c1 + c2) * CellPitch) / 2 + BoardLeft;
-  const std::int32_t y = ((r1 + r2) * CellPitch) / 2 + BoardTop;
-  int jumped = -1;
-  for (int hole = 0; hole < HoleCount; ++hole) {
-    if (Holes[hole]->Left() == x && Holes[hole]->Top() == y && HoldsPeg(hole)) {
-      jumped = hole;
-      break;
-    }
-  }
   // A peg must stand in the hole between, to be jumped and taken.
-  if (jumped == -1) return refuse();
+  const int jumped = Between(FirstPick, SecondPick);
+  if (jumped == -1 || !HoldsPeg(jumped)) return refuse();
 
   EmptyHole(FirstPick);
   EmptyHole(jumped);
   PutPeg(SecondPick);
   RecordJump({FirstPick, jumped, SecondPick});
+  // The whole jump, said before the holes' new names, stands for the landing hole's own; the
+  // demonstration tells its own steps.
+  if (GameUnderWay()) {
+    Announce(JumpWords(PlaceOf(FirstPick), PlaceOf(jumped), PlaceOf(SecondPick)) + ", " +
+             PegsWords(PegsLeft()));
+  }
   FirstPick = -1;
   SecondPick = -1;
+}
+
+// The hole a jump from one hole to another passes over, found by where the cells stand.
+int TForm1::Between(int from, int to) const {
+  return HoleAt((RowOf(from) + RowOf(to)) / 2, (ColumnOf(from) + ColumnOf(to)) / 2);
+}
+
+// Escape during a game: the waiting first pick goes back to being a peg, with no box.
+void TForm1::DropPick() {
+  if (!FirstPickWaiting()) return Announce(kNoPickWords);
+  const int hole = FirstPick;
+  PutPeg(hole);
+  FirstPick = -1;
+  Announce(DroppedPickWords(PlaceOf(hole)));
+  NameHoles();
 }
 
 // The board is at rest when the box opens, and its names say so while the box waits.

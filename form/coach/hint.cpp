@@ -8,11 +8,11 @@
 // would, and says which jump it is; in a lost position, says how many jumps to take back.
 void TForm1::Indice1Click(TObject*) {
   if (!GameUnderWay()) return Announce(kNoGameForHint);
-  DropFirstPick();
+  DropPickQuietly();
   const Position position = BoardPosition();
   if (const std::optional<Jump> jump = WinningJump(position)) {
     PickHole(jump->from);
-    ShowCoachLine(HintText(HoleCoordinatesOf(jump->from), HoleCoordinatesOf(jump->to)));
+    ShowCoachLine(HintText(PlaceOf(jump->from), PlaceOf(jump->to)));
   } else if (CanStillWin(position)) {
     ShowCoachLine(kAlreadyWon);  // the one peg left stands in the centre
   } else {

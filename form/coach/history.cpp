@@ -31,8 +31,8 @@ void TForm1::Annuler1Click(TObject*) {
   PutPeg(jump.from);
   PutPeg(jump.over);
   EmptyHole(jump.to);
-  ShowHistoryStep(UndoneText(HoleCoordinatesOf(jump.to), HoleCoordinatesOf(jump.from),
-                             HoleCoordinatesOf(jump.over), PegsOnBoard()));
+  ShowHistoryStep(
+      UndoneWords(PlaceOf(jump.from), PlaceOf(jump.over), PlaceOf(jump.to), PegsLeft()));
 }
 
 // Plays again the last jump taken back.
@@ -42,14 +42,14 @@ void TForm1::Retablir1Click(TObject*) {
   EmptyHole(jump.from);
   EmptyHole(jump.over);
   PutPeg(jump.to);
-  ShowHistoryStep(RedoneText(HoleCoordinatesOf(jump.from), HoleCoordinatesOf(jump.to),
-                             HoleCoordinatesOf(jump.over), PegsOnBoard()));
+  ShowHistoryStep(
+      RedoneWords(PlaceOf(jump.from), PlaceOf(jump.over), PlaceOf(jump.to), PegsLeft()));
 }
 
 // A step through the history drops a waiting pick first, and takes the jump from one list to
 // the other.
 Jump TForm1::MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to) {
-  DropFirstPick();
+  DropPickQuietly();
   const Jump jump = from.back();
   from.pop_back();
   to.push_back(jump);
@@ -62,8 +62,9 @@ void TForm1::ShowHistoryStep(const std::string& said) {
   Announce(said);
 }
 
-// A waiting first pick goes back to being a plain peg.
-void TForm1::DropFirstPick() {
+// A waiting first pick goes back to being a plain peg, with no words: those of the undo, the redo
+// or the hint that drops it follow.
+void TForm1::DropPickQuietly() {
   if (!FirstPickWaiting()) return;
   PutPeg(FirstPick);
   FirstPick = -1;
@@ -77,14 +78,4 @@ Position TForm1::BoardPosition() const {
     if (HoldsPeg(hole)) position |= Position{1} << hole;
   }
   return position;
-}
-
-int TForm1::PegsOnBoard() const {
-  int pegs = 0;
-  for (int hole = 0; hole < HoleCount; ++hole) pegs += HoldsPeg(hole) ? 1 : 0;
-  return pegs;
-}
-
-std::string TForm1::HoleCoordinatesOf(int hole) const {
-  return HoleCoordinates(ColumnOf(hole), RowOf(hole));
 }

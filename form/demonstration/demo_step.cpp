@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <string>
+
 #include "form/form1.h"
 #include "form/solution.h"
+#include "form/texts.h"
 
 // Plays step k as one click on its hole, through the same rules as a player's
 // click. As the window was designed, the cells are enabled for the step and
@@ -13,8 +16,27 @@ void TForm1::PlayDemoStep(std::int32_t k) {
   SetHolesEnabled(true);
   if (k == 0) {
     ResetBoard();
-  } else if (k >= 1 && k <= kSolutionSteps) {
+  } else if (IsSolutionStep(k)) {
     PickHole(SolutionScript[k - 1]);
   }
   SetHolesEnabled(false);
+}
+
+// What step k did, from the solution: an odd step picks a jump's origin, the even step after it
+// jumps, and the last one ends the solution.
+std::string TForm1::DemoStepWords(std::int32_t k) const {
+  const int hole = SolutionScript[k - 1];
+  if (k % 2 == 1) return PickWords(PlaceOf(hole));
+  const int from = SolutionScript[k - 2];
+  std::string words = JumpWords(PlaceOf(from), PlaceOf(Between(from, hole)), PlaceOf(hole));
+  if (k == kSolutionSteps) words += kSolutionEndWords;
+  return words;
+}
+
+// What going back over step k undid: the pick of an origin, or the jump, the taken peg put back.
+std::string TForm1::UndoneDemoStepWords(std::int32_t k) const {
+  const int hole = SolutionScript[k - 1];
+  if (k % 2 == 1) return DroppedPickWords(PlaceOf(hole));
+  const int from = SolutionScript[k - 2];
+  return JumpBackWords(PlaceOf(from), PlaceOf(Between(from, hole)), PlaceOf(hole));
 }

@@ -23,6 +23,10 @@ bool TForm1::StepByStepDemo() const {
   return CheckBox2->Checked();
 }
 
+bool TForm1::DemoPaused() const {
+  return Button6->Down();
+}
+
 bool TForm1::StepByStepButtons() const {
   return Button4->Caption() == kStepBack;
 }
@@ -30,7 +34,7 @@ bool TForm1::StepByStepButtons() const {
 void TForm1::Button2Click(TObject*) {
   DemoStep = 0;
   StepTicks = 4;
-  Paused = false;
+  Button6->SetDown(false);
   if (!DemonstrationOpen()) {
     ResetWindow();
     SetCaption(kDemoCaption);
@@ -71,8 +75,7 @@ void TForm1::CheckBox1Click(TObject*) {
   Button4->Show();
   Button5->Show();
   Button6->Show();
-  Button4->SetCaption(kSlower);
-  Button5->SetCaption(kFaster);
+  NameStepButtons(false);
 }
 
 void TForm1::CheckBox2Click(TObject*) {
@@ -82,8 +85,16 @@ void TForm1::CheckBox2Click(TObject*) {
   Button4->SetVisible(DemoStep > 0);
   Button5->Show();
   Button6->Hide();
-  Button4->SetCaption(kStepBack);
-  Button5->SetCaption(kStepForward);
+  NameStepButtons(true);
+}
+
+// Button4 and Button5 step through the solution or change its speed; their symbols are captions,
+// their names say what they do.
+void TForm1::NameStepButtons(bool step_by_step) {
+  Button4->SetCaption(step_by_step ? kStepBack : kSlower);
+  Button4->SetAccessibleName(step_by_step ? kStepBackName : kSlowerName);
+  Button5->SetCaption(step_by_step ? kStepForward : kFaster);
+  Button5->SetAccessibleName(step_by_step ? kStepForwardName : kFasterName);
 }
 
 void TForm1::Button4Click(TObject*) {
@@ -93,8 +104,12 @@ void TForm1::Button4Click(TObject*) {
     if (DemoStep == 0) Button4->Hide();
     // Going back replays the solution from the starting position.
     for (std::int32_t step = 0; step <= DemoStep; ++step) PlayDemoStep(step);
-  } else if (StepTicks < 16) {
-    StepTicks *= 2;
+    if (IsSolutionStep(DemoStep + 1)) {
+      Announce(StepBackWords(DemoStep, kSolutionSteps, UndoneDemoStepWords(DemoStep + 1)));
+    }
+  } else {
+    if (StepTicks < 16) StepTicks *= 2;
+    Announce(SpeedWords(SpeedLevel()));
   }
 }
 
@@ -104,14 +119,19 @@ void TForm1::Button5Click(TObject*) {
     if (DemoStep >= 1) Button4->Show();
     if (DemoStep >= kSolutionSteps) Button5->Hide();
     PlayDemoStep(DemoStep);
-  } else if (StepTicks > 1) {
-    StepTicks /= 2;
+    if (IsSolutionStep(DemoStep)) {
+      Announce(StepWords(DemoStep, kSolutionSteps, DemoStepWords(DemoStep)));
+    }
+  } else {
+    if (StepTicks > 1) StepTicks /= 2;
+    Announce(SpeedWords(SpeedLevel()));
   }
 }
 
-// The pause shows only as the standstill: the caption stays the same.
+// The pause keeps its caption; the button stays down while the demonstration stands still.
 void TForm1::Button6Click(TObject*) {
-  Paused = !Paused;
+  Button6->SetDown(!DemoPaused());
+  Announce(DemoPaused() ? kPausedWords : kResumedWords);
 }
 
 void TForm1::DemoCaptionTick() {
@@ -119,12 +139,17 @@ void TForm1::DemoCaptionTick() {
   if (StepByStepDemo()) Label38->SetCaption(ProgressText(DemoStep, kSolutionSteps));
 }
 
+void TForm1::SpeedLabelTick() {
+  if (const int level = SpeedLevel()) Label38->SetCaption(SpeedText(level));
+}
+
 // StepTicks is 16, 8, 4, 2 or 1 ticks a step, from the slowest speed to the fastest: speed
 // p + 1 is the one whose StepTicks, doubled p times, makes 16.
-void TForm1::SpeedLabelTick() {
+int TForm1::SpeedLevel() const {
   for (int p = 0; p <= 4; ++p) {
-    if ((StepTicks << p) == 16) Label38->SetCaption(SpeedText(p + 1));
+    if ((StepTicks << p) == 16) return p + 1;
   }
+  return 0;
 }
 
 void TForm1::DemoAdvanceTick() {
@@ -133,5 +158,9 @@ void TForm1::DemoAdvanceTick() {
     DemoTicks = 0;
     ++DemoStep;
     PlayDemoStep(DemoStep);
+    // The solution runs on by itself: only its jumps are told, not the picks before them.
+    if (DemoStep % 2 == 0 && IsSolutionStep(DemoStep)) {
+      Announce(StepWords(DemoStep, kSolutionSteps, DemoStepWords(DemoStep)));
+    }
   }
 }

@@ -48,7 +48,7 @@ void TForm1::CelebrationTick() {
 void TForm1::StopCelebration() {
   Celebrating = false;
   Growing = false;
-  Paused = false;
+  Button6->SetDown(false);
   while (CellPitch != SavedPitch || BoardLeft != SavedLeft) {
     if (CellPitch > SavedPitch || (CellPitch == SavedPitch && BoardLeft > SavedLeft)) {
       Button7Click(Button7);

@@ -25,6 +25,9 @@ void TForm1::Button1Click(TObject*) {
     Celebrating = false;
     ++GameNumber;
   } else {
+    // The focus leaves the board for the play button before the board stops being a tab stop,
+    // so that Enter plays again rather than open the demonstration.
+    SetActiveControl(Button1);
     Button2->Show();
     FinishGame();
   }
@@ -56,17 +59,9 @@ void TForm1::FinishGame() {
   SetHolesEnabled(false);
   StopKeyboardCursor();
 
-  int pegs = 0;
-  int last_peg = -1;
-  for (int hole = 0; hole < HoleCount; ++hole) {
-    if (HoldsPeg(hole)) {
-      ++pegs;
-      last_peg = hole;
-    }
-  }
-
+  const int pegs = PegsLeft();
   const std::string time = VerdictTimeText(Minutes, Seconds);
-  if (pegs == 1 && last_peg == CenterHole) {
+  if (pegs == 1 && HoldsPeg(CenterHole)) {
     Label34->SetCaption(PerfectVerdict(time));
     StartCelebration();
   } else if (pegs == 1) {
@@ -75,4 +70,12 @@ void TForm1::FinishGame() {
     Label34->SetCaption(PegsLeftVerdict(pegs, time));
   }
   Button1->SetCaption(kReplay);
+}
+
+int TForm1::PegsLeft() const {
+  int pegs = 0;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    if (HoldsPeg(hole)) ++pegs;
+  }
+  return pegs;
 }

@@ -11,6 +11,6 @@ void TForm1::Timer1OnTimer(TObject*) {
   if (GameUnderWay()) ClockTick();
   if (DemonstrationOpen() && DemoStep <= kSolutionSteps) DemoCaptionTick();
   if (ContinuousDemo()) SpeedLabelTick();
-  if (ContinuousDemo() && !Paused) DemoAdvanceTick();
+  if (ContinuousDemo() && !DemoPaused()) DemoAdvanceTick();
   if (FirstPickWaiting()) BlinkTick();
 }

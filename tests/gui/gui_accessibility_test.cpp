@@ -32,6 +32,7 @@ class GuiAccessibilityTest : public GuiGameTest {
   void theWindowIsAFrameNamedByItsLiveCaption();
   void theVerdictAndTheNoticeAreAnnouncedAsTheyAppear();
   void theFormsOwnWordsAreSaidEachTimeTheyAreAsked();
+  void pauseIsAToggleHeldDownWhileTheDemonstrationStands();
   void theTreePutsEachHoleWhereItIsDrawn();
 
  private:
@@ -80,6 +81,7 @@ QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) 
       {QAccessible::NameChanged, "NameChanged"},
       {QAccessible::ObjectShow, "ObjectShow"},
       {QAccessible::Focus, "Focus"},
+      {QAccessible::StateChanged, "StateChanged"},
       {QAccessible::Alert, "Alert"}};
   QStringList heard;
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
@@ -112,8 +114,8 @@ void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
       {form.Label39, "Taille", QAccessible::StaticText, {}, ""},
       {form.Label37, "?", QAccessible::Button, {press}, ""},  // opens the about box
       {form.Button1, "Jouer", QAccessible::Button, {press}, "Alt+J"},
-      {form.Button7, "-", QAccessible::Button, {press}, ""},
-      {form.Button4, "<<", QAccessible::Button, {}, "Alt+<"},  // hidden
+      {form.Button7, "Réduire le plateau", QAccessible::Button, {press}, ""},
+      {form.Button4, "Pas précédent", QAccessible::Button, {}, "Alt+<"},  // hidden
   };
   for (const Case& c : cases) {
     const QByteArray who = QByteArray::fromStdString(c.control->Name());
@@ -183,8 +185,9 @@ void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
   QVERIFY(!Reader(*form.Holes[17])->state().focused);
 }
 
-// A pick and a jump under the cursor are said aloud as the focused hole's name changes; the
-// other holes' names change in the tree alone, and the blink changes nothing.
+// A pick under the cursor is said aloud as the focused hole's name changes, a jump whole in
+// place of its landing hole's new name; the other holes' names change in the tree alone, and
+// the blink changes nothing.
 void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
@@ -210,9 +213,10 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   game->Key(Qt::Key_Left);
   game->Key(Qt::Key_Left);
   ForgetEvents();
-  game->Key(Qt::Key_Space);  // f4 over e4 into d4
-  QCOMPARE(Heard(names), (QStringList{"Label17 NameChanged", "announcer(d4, pion) ObjectShow",
-                                      "Label18 NameChanged", "Label19 NameChanged"}));
+  game->Key(Qt::Key_Space);  // f4 over e4 into d4: the whole jump, and not the landing again
+  QCOMPARE(Heard(names),
+           (QStringList{"announcer(f4 en d4, e4 pris, 31 pions) ObjectShow", "Label17 NameChanged",
+                        "Label18 NameChanged", "Label19 NameChanged"}));
   QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
 }
 
@@ -264,6 +268,37 @@ void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
   game->form.Announce("d2 en d4");
   QCOMPARE(Heard({QAccessible::ObjectShow}),
            (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow"}));
+}
+
+// The tree reads « Pause » checked while the demonstration stands still and hears it change;
+// the screen draws it sunk, its caption the same.
+void GuiAccessibilityTest::pauseIsAToggleHeldDownWhileTheDemonstrationStands() {
+  TForm1& form = game->form;
+  form.Button2Click(form.Button2);
+  form.CheckBox1->SetChecked(true);
+  QAccessibleInterface* pause = Reader(*form.Button6);
+  QVERIFY(pause->state().checkable);
+  QVERIFY(!pause->state().checked);
+  const QImage playing = game->Shown(*form.Button6);
+
+  const QList<QAccessible::Event> heard = {QAccessible::StateChanged, QAccessible::ObjectShow};
+  for (const bool down : {true, false}) {
+    ForgetEvents();
+    game->Key(Qt::Key_A);  // P&ause
+    QCOMPARE(pause->state().checked, down);
+    QCOMPARE(pause->text(QAccessible::Name), "Pause");
+    QCOMPARE(Heard(heard),
+             (QStringList{"Button6 StateChanged", down ? "announcer(En pause) ObjectShow"
+                                                       : "announcer(Reprise) ObjectShow"}));
+    const QImage shown = game->Shown(*form.Button6);
+    QCOMPARE(shown != playing, down);
+    // Sunk on its own grey face, not dithered over the yellow box it stands in.
+    int yellow = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) yellow += shown.pixel(x, y) == kYellow ? 1 : 0;
+    }
+    QCOMPARE(yellow, 0);
+  }
 }
 
 namespace {

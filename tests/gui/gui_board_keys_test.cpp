@@ -47,7 +47,7 @@ void GuiBoardKeysTest::theKeysPlayAMove() {
 
   game->Key(Qt::Key_Return);  // "&Stop!", the default button
   QCOMPARE(form.Button1->Caption(), "Re&jouer");
-  QCOMPARE(Focused(), game->WidgetOf(*form.Button2));
+  QCOMPARE(Focused(), game->WidgetOf(*form.Button1));
 }
 
 void GuiBoardKeysTest::aClickNeverFocusesACell() {

@@ -78,10 +78,12 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   game->Key(Qt::Key_Return);
   QCOMPARE(form.Button1->Caption(), "Re&jouer");
 
-  // Enter presses what is drawn: the focus left the board for "S&olution",
-  // which opens the demonstration; that hides the play button, so no button
-  // is the default while a box has the focus.
-  QCOMPARE(form.ActiveControl(), form.Button2);
+  // Enter presses what is drawn: the focus left the board for "Re&jouer", and
+  // the next control is "S&olution", which opens the demonstration; that hides
+  // the play button, so no button is the default while a box has the focus.
+  QCOMPARE(form.ActiveControl(), form.Button1);
+  QCOMPARE(DefaultLooks(), QStringList{"Button1"});
+  game->Key(Qt::Key_Tab);
   QCOMPARE(DefaultLooks(), QStringList{"Button2"});
   game->Key(Qt::Key_Return);
   QCOMPARE(form.Button2->Caption(), "&Fermer");
@@ -94,16 +96,16 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
 // next control, and only that control looks focused.
 void GuiKeyboardTest::theFocusMovesOnWhenItsControlHides() {
   TForm1& form = game->form;
-  const QImage unfocused = Look(*form.Button2);
-  game->Key(Qt::Key_J);
-  game->Key(Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Holes[TForm1::CenterHole]));
-  game->Key(Qt::Key_S);  // the board closes to the keys as the game stops
-  QCOMPARE(form.ActiveControl(), form.Button2);
-  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button2));
-  QCOMPARE(DefaultLooks(), QStringList{"Button2"});
-  const QString outline = MissingFocusOutline(unfocused, Look(*form.Button2));
-  QVERIFY2(outline.isEmpty(), qPrintable("S&olution after the board: " + outline));
+  for (int tab = 0; tab < 3; ++tab) game->Key(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button7));
+  for (int press = 0; press < 4; ++press) game->Key(Qt::Key_Space);
+  const QImage unfocused = Look(*form.Button8);
+  game->Key(Qt::Key_Space);  // "-" parks the board and hides
+  QCOMPARE(form.ActiveControl(), form.Button8);
+  QCOMPARE(QApplication::focusWidget(), game->WidgetOf(*form.Button8));
+  QCOMPARE(DefaultLooks(), QStringList{"Button8"});
+  const QString outline = MissingFocusOutline(unfocused, Look(*form.Button8));
+  QVERIFY2(outline.isEmpty(), qPrintable("+ after -: " + outline));
 }
 
 void GuiKeyboardTest::aBoxTakesTheKeysAndGivesThemBack_data() {

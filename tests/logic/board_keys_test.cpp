@@ -112,12 +112,14 @@ TEST_F(FormTest, TheBoardIsOneTabStopRightAfterStopDuringAGameOnly) {
        Then(kEnterTheBoard, {kLeft, kLeft, kUp, kBacktab}),
        {"Button1", "b3", "Button3", "Button7"}},
       {"AfterStop", {Typed(U'j'), Typed(U's')}, kAtRest},
-      {"AfterStopOnTheBoard", Then(kEnterTheBoard, {kEnter, kBacktab}), kAtRest},
+      {"AfterStopOnTheBoard",
+       Then(kEnterTheBoard, {kEnter, kBacktab}),
+       {"Button7", "Button1", "Button2", "Button3"}},
       {"InTheDemonstration",
        {Typed(U'o')},
        {"Button2", "Button3", "Button7", "CheckBox1", "CheckBox2"}},
       {"ANewGameStartsOnTheCentre",
-       Then(kEnterTheBoard, {kRight, Typed(U's'), Typed(U'j')}),
+       Then(kEnterTheBoard, {kRight, Typed(U's'), Typed(U'j'), kTab}),
        {"d4", "Button3", "Button7", "Button1"}},
   };
   for (const TabCase& c : cases) {
@@ -136,7 +138,7 @@ TEST_F(FormTest, TheCelebrationKeepsTheBoardOutOfTheFocus) {
   SetBoard(form, kWonPicture);
   Key(VK_RETURN);
   ASSERT_TRUE(form.Celebrating);
-  EXPECT_EQ(TabCycle(form), (std::vector<std::string>{"Button2", "Button3", "Button1"}));
+  EXPECT_EQ(TabCycle(form), (std::vector<std::string>{"Button1", "Button2", "Button3"}));
   EXPECT_EQ(HolesThatAreTabStops(form), 0);
 }
 
@@ -298,7 +300,7 @@ TEST_F(FormTest, AWholeGameWithoutAMouse) {
   EXPECT_TRUE(form.Celebrating);
   EXPECT_EQ(form.Label34->Caption().rfind("Bravo!!!\nVous êtes un vrai vormaline", 0), 0u)
       << form.Label34->Caption();
-  EXPECT_EQ(Focus(form), "Button2");
+  EXPECT_EQ(Focus(form), "Button1");
 }
 
 TEST_F(FormTest, EveryHoleIsNamedByItsPlaceAndWhatItHolds) {

@@ -94,7 +94,7 @@ TEST_F(BoardMenuTest, ItsItemsActAndADisabledOneDoesNothing) {
   EXPECT_EQ(form.AnnouncementCount(), said);
   form.Annuler1->Click();
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.LastAnnouncement(), "Annulé : d4 revient en f4, e4 rendu, 32 pions");
+  EXPECT_EQ(form.LastAnnouncement(), "Annulé : d4 en f4, e4 remis, 32 pions");
 }
 
 TEST_F(FormTest, TheBoardMenuIsUndoRedoAndTheHintWithTheirKeys) {

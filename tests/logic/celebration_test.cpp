@@ -202,9 +202,9 @@ TEST_F(CelebrationTest, SizePanelAndItsBoxComeBackAndThePauseIsCleared) {
   Tick(3);
   // Nothing in play leaves the pause on during a celebration; set it to see
   // that the end of the celebration clears it.
-  form.Paused = true;
+  form.Button6->SetDown(true);
   form.Button1->Click();
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.Button6->Down());
   EXPECT_TRUE(form.Label39->Visible());
   EXPECT_TRUE(form.Button7->Visible());
   EXPECT_FALSE(form.Button8->Visible());

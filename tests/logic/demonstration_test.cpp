@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "form/solution.h"
 #include "case_name.h"
+#include "form/solution.h"
 #include "form_fixture.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(DemonstrationTest, OpeningOffersTheModeChoiceAndRunsNothingYet) {
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   EXPECT_EQ(form.DemoStep, 0);
   EXPECT_EQ(form.StepTicks, 4);
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.Button6->Down());
 
   const std::string status = form.Label38->Caption();
   Tick(12);
@@ -184,7 +184,7 @@ TEST_F(DemonstrationTest, PauseKeepsTheCountAndSurvivesAModeSwitch) {
   const std::string board = BoardPicture(form);
 
   form.Button6->Click();
-  EXPECT_TRUE(form.Paused);
+  EXPECT_TRUE(form.Button6->Down());
   EXPECT_EQ(form.Button6->Caption(), "P&ause");
   Tick(10);
   EXPECT_EQ(form.DemoStep, 1);
@@ -200,12 +200,12 @@ TEST_F(DemonstrationTest, PauseKeepsTheCountAndSurvivesAModeSwitch) {
   form.CheckBox2->Click();
   Forward(1);
   form.CheckBox1->Click();
-  EXPECT_TRUE(form.Paused);
+  EXPECT_TRUE(form.Button6->Down());
   Tick(5);
   EXPECT_EQ(form.DemoStep, 2);
 
   form.Button6->Click();
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.Button6->Down());
   Tick();
   EXPECT_EQ(form.DemoStep, 3) << "the count of 2 went on to 3, over the 2 ticks per step";
 }
@@ -381,7 +381,7 @@ TEST_F(DemonstrationTest, UncheckingContinuousHaltsTheTicksButNotTheButtons) {
   form.Button6->Click();
   Tick(20);
   EXPECT_EQ(form.StepTicks, 8);
-  EXPECT_TRUE(form.Paused);
+  EXPECT_TRUE(form.Button6->Down());
   EXPECT_EQ(form.Caption(), caption);
   EXPECT_EQ(form.Label38->Caption(), SpeedText(3)) << "the status box is no longer written";
   EXPECT_EQ(form.DemoStep, step);
@@ -442,7 +442,7 @@ TEST_P(CloseTest, ClosingPutsTheGameBack) {
   ExpectDemoControlsHidden();
   EXPECT_EQ(form.DemoStep, 0);
   EXPECT_EQ(form.StepTicks, 4);
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.Button6->Down());
   EXPECT_EQ(form.DemoTicks, count);
 
   Tick(8);

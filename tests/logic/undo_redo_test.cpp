@@ -37,12 +37,9 @@ struct UndoCase {
 };
 
 const UndoCase kCases[] = {
-    {"CtrlZTakesBackAJump", "f4d4 ^Z", kStartPicture,
-     "Annulé : d4 revient en f4, e4 rendu, 32 pions"},
-    {"BackspaceTakesBackAJump", "f4d4 BS", kStartPicture,
-     "Annulé : d4 revient en f4, e4 rendu, 32 pions"},
-    {"TheLastJumpFirst", "f4d4 e2e4 ^Z", kAfterFirstJump,
-     "Annulé : e4 revient en e2, e3 rendu, 31 pions"},
+    {"CtrlZTakesBackAJump", "f4d4 ^Z", kStartPicture, "Annulé : d4 en f4, e4 remis, 32 pions"},
+    {"BackspaceTakesBackAJump", "f4d4 BS", kStartPicture, "Annulé : d4 en f4, e4 remis, 32 pions"},
+    {"TheLastJumpFirst", "f4d4 e2e4 ^Z", kAfterFirstJump, "Annulé : e4 en e2, e3 remis, 31 pions"},
     {"NoFurtherThanTheStart", "f4d4 ^Z ^Z", kStartPicture, "Rien à annuler"},
     {"NothingAtTheStart", "^Z", kStartPicture, "Rien à annuler"},
     {"CtrlYPlaysItAgain", "f4d4 ^Z ^Y", kAfterFirstJump, "Rétabli : f4 en d4, e4 pris, 31 pions"},
@@ -51,8 +48,7 @@ const UndoCase kCases[] = {
     {"NoFurtherThanTheLastJump", "f4d4 e2e4 ^Z ^Z ^Y ^Y ^Y", kAfterTwoJumps, "Rien à rétablir"},
     {"NothingToRedoAfterAJump", "f4d4 ^Y", kAfterFirstJump, "Rien à rétablir"},
     {"ANewJumpDropsTheRedo", "f4d4 ^Z d2d4 ^Y", kAfterJumpDownIntoTheCentre, "Rien à rétablir"},
-    {"AWaitingPickIsDropped", "f4d4 d2 ^Z", kStartPicture,
-     "Annulé : d4 revient en f4, e4 rendu, 32 pions"},
+    {"AWaitingPickIsDropped", "f4d4 d2 ^Z", kStartPicture, "Annulé : d4 en f4, e4 remis, 32 pions"},
     {"RedoDropsAWaitingPick", "f4d4 ^Z d2 ^Y", kAfterFirstJump,
      "Rétabli : f4 en d4, e4 pris, 31 pions"},
     {"APickWaitsWhenNothingIsUndone", "d2 ^Z", kStartPicked, "Rien à annuler"},

@@ -127,8 +127,9 @@ std::string DescribeState(const TForm1& f) {
        "; Celebrating " + (f.Celebrating ? "yes" : "no") + ", Growing " +
        (f.Growing ? "yes" : "no") + "\n";
   s += "DemoStep " + std::to_string(f.DemoStep) + ", StepTicks " + std::to_string(f.StepTicks) +
-       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " + (f.Paused ? "yes" : "no") +
-       ", CheckBox1 " + (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
+       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " +
+       (f.Button6->Down() ? "yes" : "no") + ", CheckBox1 " +
+       (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
        (f.CheckBox2->Checked() ? "checked" : "unchecked") + "\n";
   s += "clock " + std::to_string(f.Minutes) + ":" + std::to_string(f.Seconds) + ", ClockTicks " +
        std::to_string(f.ClockTicks) + "\n";
@@ -177,6 +178,32 @@ Minimized Minimize(const SoakFailure& failure, const SoakOptions& options, int m
     if (parts >= size) break;
     parts = std::min(parts * 2, size);
   }
+
+  // Two events that only matter together, as a game started and stopped, go out together.
+  for (bool cut = true; cut && result.replays < max_replays;) {
+    cut = false;
+    for (std::size_t i = 0; !cut && i + 1 < result.events.size(); ++i) {
+      for (std::size_t j = i + 1; !cut && j < result.events.size(); ++j) {
+        if (result.replays >= max_replays) break;
+        std::vector<SoakEvent> candidate = result.events;
+        candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(j));
+        candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
+        cut = still_fails(candidate);
+      }
+    }
+  }
+
+  // Runs of ticks left side by side by the cuts are one run.
+  std::vector<SoakEvent> joined;
+  for (const SoakEvent& event : result.events) {
+    if (!joined.empty() && event.kind == SoakEventKind::Ticks &&
+        joined.back().kind == SoakEventKind::Ticks) {
+      joined.back().count += event.count;
+    } else {
+      joined.push_back(event);
+    }
+  }
+  if (joined.size() < result.events.size()) still_fails(joined);
 
   for (std::size_t i = 0; i < result.events.size() && result.replays < max_replays; ++i) {
     while (i < result.events.size() && result.events[i].kind == SoakEventKind::Ticks &&

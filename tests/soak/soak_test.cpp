@@ -77,7 +77,7 @@ TEST(Soak, AFailingRunIsCutDownToTheEventsThatMatter) {
 
 // Long runs of ticks are shortened too: forty steps of the continuous
 // demonstration need it opened, the mode chosen and the ticks of forty steps
-// at the speed left, and nothing else.
+// at the speed left, and nothing else but the presses that left that speed.
 TEST(Soak, LongTickRunsAreShortened) {
   SoakOptions options;
   options.max_events = 100'000;
@@ -92,7 +92,7 @@ TEST(Soak, LongTickRunsAreShortened) {
   for (const SoakEvent& event : minimized.events) {
     if (event.kind == SoakEventKind::Ticks) ticks += event.count;
   }
-  EXPECT_LE(minimized.events.size(), 8u) << FailureReport(kSeed, minimized);
+  EXPECT_LE(minimized.events.size(), 10u) << FailureReport(kSeed, minimized);
   EXPECT_LT(ticks, 2 * 40 * 16) << FailureReport(kSeed, minimized);
 }
 

@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 #include <vector>
 
+#include "position_picture.h"
 #include "solver/endgame.h"
 #include "solver/endgame_table.h"
 #include "solver/key_set.h"
@@ -26,9 +28,10 @@ constexpr long kPublishedWinnable = 1'679'072;
 
 int failures = 0;
 
-void Fail(const char* what, Position position) {
-  if (++failures <= 20)
-    std::printf("FAILED: %s, position 0x%09llx\n", what, static_cast<unsigned long long>(position));
+// The first failures, each with its position, if any, as a board picture.
+void Fail(const char* what, std::optional<Position> position = std::nullopt) {
+  if (++failures > 20) return;
+  std::printf("FAILED: %s\n%s", what, position ? PictureOf(*position).c_str() : "");
 }
 
 long Total(const std::vector<Level>& levels) {
@@ -48,8 +51,9 @@ bool IsLegalIn(Position position, const Jump& jump) {
 void CheckAnswers(Position canonical, int pegs, const std::vector<Level>& winnable, int symmetry) {
   const Position position = Symmetric(canonical, symmetry);
   const bool wins = HoldsPosition(winnable[pegs], canonical);
-  if (CanStillWin(position) != wins)
+  if (CanStillWin(position) != wins) {
     Fail(wins ? "a winnable position said lost" : "a lost position said winnable", position);
+  }
   const std::optional<Jump> hint = WinningJump(position);
   if (!wins || position == kFinishPosition) {
     if (hint) Fail("a hint where none wins", position);
@@ -81,14 +85,14 @@ int main() {
               reached_count, kPublishedReached);
   std::printf("of them, can still end with one peg in the centre: %ld (published %ld)\n",
               winnable_count, kPublishedWinnable);
-  if (reached_count != kPublishedReached) Fail("the reached count", 0);
-  if (winnable_count != kPublishedWinnable) Fail("the winnable count", 0);
+  if (reached_count != kPublishedReached) Fail("the reached count");
+  if (winnable_count != kPublishedWinnable) Fail("the winnable count");
 
   const std::vector<std::uint8_t> expected =
       EncodeKeySet(Merged(winnable, kHoles / 2 + 1, kHoles - 1));
   const std::span<const std::uint8_t> embedded = EndgameTableBytes();
   if (!std::equal(expected.begin(), expected.end(), embedded.begin(), embedded.end())) {
-    Fail("the embedded table differs from the search's winnable positions", 0);
+    Fail("the embedded table differs from the search's winnable positions");
   }
 
   long asked = 0;

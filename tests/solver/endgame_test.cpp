@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string_view>
 #include <unordered_set>
@@ -27,6 +28,10 @@ struct VerdictCase {
   std::string_view picture;
   bool can_win;
 };
+
+void PrintTo(const VerdictCase& verdict, std::ostream* out) {
+  *out << verdict.name;
+}
 
 // Every position here is reached from the start.
 const VerdictCase kVerdictCases[] = {

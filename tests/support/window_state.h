@@ -37,7 +37,7 @@ inline WindowState StateOf(const TForm1& form, bool with_holes = false) {
       {"Minutes", form.Minutes},         {"ClockTicks", form.ClockTicks},
       {"Celebrating", form.Celebrating}, {"DemoStep", form.DemoStep},
       {"StepTicks", form.StepTicks},     {"DemoTicks", form.DemoTicks},
-      {"Paused", form.Paused},           {"MarqueeDir", form.MarqueeDir},
+      {"Paused", form.Button6->Down()},  {"MarqueeDir", form.MarqueeDir},
   };
   for (const auto& [name, value] : variables) state[name] = std::to_string(value);
   return state;

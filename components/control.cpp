@@ -61,6 +61,10 @@ void TControl::Click() {
   if (visible_ && enabled_) RunOnClick();
 }
 
+void TControl::ContextPopup(TPoint where, bool from_keyboard) {
+  if (visible_ && enabled_ && PopupMenu != nullptr) PopupMenu->Popup(*this, where, from_keyboard);
+}
+
 void TControl::Notify(TProperty property) {
   if (peer_ != nullptr) peer_->Changed(property);
 }

@@ -7,6 +7,7 @@
 #include "components/font.h"
 #include "components/object.h"
 #include "components/peer.h"
+#include "components/popup_menu.h"
 
 class TForm;
 
@@ -73,6 +74,12 @@ class TControl : public TObject {
   char32_t Accelerator() const;
 
   TNotifyEvent OnClick;
+
+  // The menu a right click or the menu key opens over the control; none when null.
+  TPopupMenu* PopupMenu = nullptr;
+  // The player asks for the control's menu at a point of it: a hidden or disabled control, or
+  // one with no menu, ignores it.
+  void ContextPopup(TPoint where, bool from_keyboard);
 
   // A click from the screen: a hidden or disabled control ignores it. The
   // program's own calls of a handler go to the handler directly.

@@ -29,6 +29,11 @@ TTimer* TForm::AddTimer() {
   return timers_.back().get();
 }
 
+TPopupMenu* TForm::AddPopupMenu() {
+  popup_menus_.push_back(std::make_unique<TPopupMenu>());
+  return popup_menus_.back().get();
+}
+
 void TForm::SetActiveControl(TControl* control) {
   if (control != nullptr && !control->CanFocus()) return;
   if (control == active_control_) return;
@@ -70,6 +75,12 @@ void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {
       return;
     case VK_SPACE:
       if (active_control_ != nullptr) Press(*active_control_);
+      return;
+    case VK_APPS:
+      OpenFocusedMenu();
+      return;
+    case VK_F10:
+      if (shift == ssShift) OpenFocusedMenu();
       return;
     default:
       break;
@@ -158,6 +169,13 @@ TControl* TForm::ControlWithAccelerator(char32_t letter) const {
     if (control->CanFocus() && control->Accelerator() == letter) return control.get();
   }
   return nullptr;
+}
+
+// From the keyboard a menu opens at the middle of the focused control.
+void TForm::OpenFocusedMenu() {
+  if (active_control_ == nullptr) return;
+  active_control_->ContextPopup({active_control_->Width() / 2, active_control_->Height() / 2},
+                                true);
 }
 
 void TForm::Press(TControl& control) {

@@ -14,6 +14,7 @@
 #include "components/timer.h"
 
 // Virtual key codes the form's keyboard handling knows.
+inline constexpr Word VK_BACK = 0x08;
 inline constexpr Word VK_TAB = 0x09;
 inline constexpr Word VK_RETURN = 0x0D;
 inline constexpr Word VK_ESCAPE = 0x1B;
@@ -24,9 +25,11 @@ inline constexpr Word VK_LEFT = 0x25;
 inline constexpr Word VK_UP = 0x26;
 inline constexpr Word VK_RIGHT = 0x27;
 inline constexpr Word VK_DOWN = 0x28;
+inline constexpr Word VK_APPS = 0x5D;  // the menu key
 inline constexpr Word VK_F1 = 0x70;
 inline constexpr Word VK_F2 = 0x71;
 inline constexpr Word VK_F3 = 0x72;
+inline constexpr Word VK_F10 = 0x79;
 
 class FormPeer : public ComponentPeer {
  public:
@@ -71,6 +74,8 @@ class TForm : public TObject {
     return raw;
   }
   TTimer* AddTimer();
+  const std::vector<std::unique_ptr<TPopupMenu>>& PopupMenus() const { return popup_menus_; }
+  TPopupMenu* AddPopupMenu();
 
   // The control with the keyboard focus, or nullptr while the window itself
   // holds it. A control that is hidden, disabled or no longer a tab stop never
@@ -91,6 +96,7 @@ class TForm : public TObject {
 
   // A key from the keyboard: Key is the virtual key code, character what the
   // key types (0 for none). OnKeyDownEvent sees it first when KeyPreview is on.
+  // The menu key and Shift+F10 open the focused control's popup menu.
   void KeyDown(Word key, TShiftState shift, char32_t character = 0);
 
   // Draws the window's own painting onto target.
@@ -117,6 +123,7 @@ class TForm : public TObject {
   TButton* DefaultButton() const;
   TControl* ControlWithAccelerator(char32_t letter) const;
   void Press(TControl& control);
+  void OpenFocusedMenu();
 
   std::string caption_;
   int client_width_ = 0;
@@ -125,6 +132,7 @@ class TForm : public TObject {
   TFont font_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<std::unique_ptr<TTimer>> timers_;
+  std::vector<std::unique_ptr<TPopupMenu>> popup_menus_;
   TControl* active_control_ = nullptr;
   std::string announcement_;
   unsigned announcement_count_ = 0;

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "components/form.h"
 #include "components/platform.h"
 #include "form/layout.h"
+#include "solver/endgame.h"
 
 // The game's one window. Its handlers carry the whole behaviour; the state the
 // game keeps besides its controls lives in the members below.
@@ -182,6 +184,32 @@ class TForm1 : public TForm {
   // Title marquee: 1 while the labels move together, 0 while they move apart.
   std::uint8_t MarqueeDir = 0;
 
+  // The coach (form/coach/): the jumps taken back and played again, the hint, and the board's
+  // menu that offers them (Ctrl+Z or Backspace, Ctrl+Y or Ctrl+Shift+Z, "i").
+  void Annuler1Click(TObject* Sender);
+  void Retablir1Click(TObject* Sender);
+  void Indice1Click(TObject* Sender);
+  void PopupMenu1Popup(TObject* Sender);
+  void CoachKeys(Word key, TShiftState shift);
+  // Whether the game under way has a jump to take back, or one taken back to play again.
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // A jump of the game under way: it stands, and nothing taken back can be played again.
+  void RecordJump(const Jump& jump);
+  // A new game, "Stop!", the demonstration and the celebration leave nothing to take back.
+  void ForgetJumps();
+  // The board as the rules of the endgame read it: a bit for each hole that holds a peg.
+  Position BoardPosition() const;
+
+  TPopupMenu* PopupMenu1;  // the board's menu
+  TMenuItem* Annuler1;     // undo
+  TMenuItem* Retablir1;    // redo
+  TMenuItem* Indice1;      // the hint
+  // The game's jumps standing, the first played first, and those taken back, the last taken
+  // back last: the next to play again.
+  std::vector<Jump> JumpsStanding;
+  std::vector<Jump> JumpsUndone;
+
  private:
   // Helpers of the board (form/board/).
   void ShowMoveError();
@@ -213,6 +241,15 @@ class TForm1 : public TForm {
   // What a screen reader is told of a step of the solution, played or gone back over.
   std::string DemoStepWords(std::int32_t k) const;
   std::string UndoneDemoStepWords(std::int32_t k) const;
+
+  // Helpers of the coach (form/coach/).
+  void DropPickQuietly();
+  Jump MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to);
+  void ShowHistoryStep(const std::string& said);
+  int JumpsBackToWinningLine() const;
+  void ShowCoachLine(const std::string& line);
+  void ShowRulesAgain();
+  void WriteMessageQuietly(const std::string& text);
 
   // The window's description (form1_description.cpp).
   void CreateFromDescription();

@@ -124,6 +124,19 @@ const CheckBoxRow kCheckBoxes[] = {
   {&TForm1::CheckBox1, "CheckBox1",              70, 115, 150, 25, kContinuousMode, false, 1, &TForm1::CheckBox1Click},
   {&TForm1::CheckBox2, "CheckBox2", kSecondModeLeft, 115, 150, 25, kStepByStepMode, false, 2, &TForm1::CheckBox2Click},
 };
+// The board's menu, which a right click on a cell opens, or the menu key on the board.
+struct MenuItemRow {
+  TMenuItem* TForm1::*slot;
+  const char* caption;
+  const char* key;
+  Handler on_click;
+};
+
+const MenuItemRow kBoardMenu[] = {
+  {&TForm1::Annuler1,  kUndoItem, kUndoKey, &TForm1::Annuler1Click},
+  {&TForm1::Retablir1, kRedoItem, kRedoKey, &TForm1::Retablir1Click},
+  {&TForm1::Indice1,   kHintItem, kHintKey, &TForm1::Indice1Click},
+};
 // clang-format on
 
 template <typename Row>
@@ -207,6 +220,15 @@ void TForm1::CreateFromDescription() {
     WireClick(*this, *check_box, row);
     this->*row.slot = check_box;
   }
+
+  PopupMenu1 = AddPopupMenu();
+  for (const MenuItemRow& row : kBoardMenu) {
+    TMenuItem* item = PopupMenu1->Add(row.caption, row.key);
+    item->OnClick = [this, handler = row.on_click](TObject* sender) { (this->*handler)(sender); };
+    this->*row.slot = item;
+  }
+  PopupMenu1->OnPopup = [this](TObject* sender) { PopupMenu1Popup(sender); };
+  for (TLabel* cell : Holes) cell->PopupMenu = PopupMenu1;
 
   Timer1 = AddTimer();
   Timer1->SetInterval(250);

@@ -29,7 +29,7 @@ inline std::string DemoProgressCaption(std::int32_t step, std::int32_t steps) {
 }
 
 // A hole as a screen reader names it: its column, a to g from the left, its row, 1 to 7 from
-// the top, and what it holds, as in "d4, vide".
+// the top, and what it holds, as in "d4, vide"; or by its place alone, "d4".
 inline constexpr const char* kPegName = "pion";
 inline constexpr const char* kEmptyName = "vide";
 inline constexpr const char* kPickedName = "pion choisi";  // the waiting first pick
@@ -196,4 +196,36 @@ inline constexpr const char* kAboutHelp =
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
-    "Lâcher le pion\tÉchap\nPions restants\tp";
+    "Lâcher le pion\tÉchap\nPions restants\tp\n"
+    "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
+    "Menu du plateau\tClic droit, Maj+F10, touche Menu";
+
+// The coach: the jumps taken back and played again, and the hint, from the keys and the board's
+// menu, holes named by their places (HolePlace).
+inline constexpr const char* kUndoItem = "&Annuler";
+inline constexpr const char* kUndoKey = "Ctrl+Z";
+inline constexpr const char* kRedoItem = "&Rétablir";
+inline constexpr const char* kRedoKey = "Ctrl+Y";
+inline constexpr const char* kHintItem = "&Indice";
+inline constexpr const char* kHintKey = "I";
+
+inline std::string UndoneWords(const std::string& from, const std::string& over,
+                               const std::string& to, int pegs) {
+  return "Annulé : " + JumpBackWords(from, over, to) + ", " + PegsWords(pegs);
+}
+inline std::string RedoneWords(const std::string& from, const std::string& over,
+                               const std::string& to, int pegs) {
+  return "Rétabli : " + JumpWords(from, over, to) + ", " + PegsWords(pegs);
+}
+inline constexpr const char* kNothingToUndo = "Rien à annuler";
+inline constexpr const char* kNothingToRedo = "Rien à rétablir";
+
+inline std::string HintText(const std::string& from, const std::string& to) {
+  return "Indice : " + from + " saute en " + to;
+}
+inline std::string LostText(int jumps_back) {
+  return "Perdu : annulez " + std::to_string(jumps_back) + (jumps_back == 1 ? " coup" : " coups") +
+         " pour revenir sur un chemin gagnant";
+}
+inline constexpr const char* kAlreadyWon = "Indice : c'est gagné, il reste à cliquer sur Stop!";
+inline constexpr const char* kNoGameForHint = "Indice : aucune partie en cours";

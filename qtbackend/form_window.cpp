@@ -15,6 +15,7 @@
 #include "qtbackend/classic_look.h"
 #include "qtbackend/label_peer.h"
 #include "qtbackend/painter_canvas.h"
+#include "qtbackend/popup_menu_peer.h"
 #include "qtbackend/qt_colors.h"
 #include "qtbackend/timer_peer.h"
 #include "qtbackend/virtual_keys.h"
@@ -48,6 +49,7 @@ FormWindow::~FormWindow() {
   }
   widgets_.clear();
   timers_.clear();
+  menus_.clear();
 }
 
 // Labels are created first: on the desktop they are drawn under the buttons
@@ -74,6 +76,10 @@ void FormWindow::CreatePeers() {
     WatchInput(*widget);
   }
   for (const auto& timer : form_.Timers()) timers_.push_back(std::make_unique<TimerPeer>(*timer));
+  for (const auto& menu : form_.PopupMenus()) {
+    menus_.push_back(std::make_unique<MenuPeer>(
+        *menu, *this, [this](const TControl& control) { return WidgetOf(control); }));
+  }
 }
 
 void FormWindow::WatchInput(QWidget& widget) {

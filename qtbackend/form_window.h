@@ -46,4 +46,5 @@ class FormWindow : public QWidget, public FormPeer {
   LookChecks looks_{*this};
   std::vector<std::pair<const TControl*, QWidget*>> widgets_;
   std::vector<std::unique_ptr<ComponentPeer>> timers_;
+  std::vector<std::unique_ptr<ComponentPeer>> menus_;
 };

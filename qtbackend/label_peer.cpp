@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/label_peer.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -239,6 +240,21 @@ void LabelPeer::mousePressEvent(QMouseEvent* event) {
 // own focus chain.
 bool LabelPeer::focusNextPrevChild(bool) {
   return false;
+}
+
+// A right click opens the label's menu where it was clicked. The menu key and Shift+F10 reach
+// the form through the window's filter, as every key does; Windows turns Shift+F10 into a
+// keyboard's context menu event instead, which opens the menu as the form's keys do.
+void LabelPeer::contextMenuEvent(QContextMenuEvent* event) {
+  if (label_.PopupMenu == nullptr) {
+    event->ignore();
+    return;
+  }
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    label_.ContextPopup({event->pos().x(), event->pos().y()}, false);
+  } else {
+    label_.ContextPopup({label_.Width() / 2, label_.Height() / 2}, true);
+  }
 }
 
 void LabelPeer::mouseReleaseEvent(QMouseEvent* event) {

@@ -162,6 +162,7 @@ void TForm1::TryMove() {
   EmptyHole(FirstPick);
   EmptyHole(jumped);
   PutPeg(SecondPick);
+  RecordJump({FirstPick, jumped, SecondPick});
   // The whole jump, said before the holes' new names, stands for the landing hole's own; the
   // demonstration tells its own steps.
   if (GameUnderWay()) {

@@ -55,6 +55,7 @@ void TForm1::ClockTick() {
 
 void TForm1::FinishGame() {
   SetCaption(kFinishedCaption);
+  ForgetJumps();
   SetHolesEnabled(false);
   StopKeyboardCursor();
 

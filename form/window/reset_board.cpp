@@ -38,5 +38,6 @@ void TForm1::ResetBoard() {
   EmptyHole(CenterHole);
   FirstPick = -1;
   SecondPick = -1;
+  ForgetJumps();
   NameHoles();
 }

@@ -189,7 +189,9 @@ void GuiInputTest::titleLabelsAndF1OpenTheAboutBox() {
   QVERIFY(inside.Satisfied());
   QCOMPARE(title, "A propos de Vormaline Classique");
   QVERIFY2(text.startsWith("Vormaline - Classique V.01\n\n"), qPrintable(text));
-  QVERIFY(text.endsWith("Clic\tEspace\nLâcher le pion\tÉchap\nPions restants\tp"));
+  QVERIFY(
+      text.endsWith("Pions restants\tp\nAnnuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, "
+                    "Ctrl+Maj+Z\nIndice\ti\nMenu du plateau\tClic droit, Maj+F10, touche Menu"));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(!owned);

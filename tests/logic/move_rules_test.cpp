@@ -57,15 +57,7 @@ struct SecondClickCase {
 };
 
 const SecondClickCase kSecondClicks[] = {
-    {"DownOntoTheCentre", 4, 16, 0, kStartPicture,
-     "..|||..\n"
-     "..|'|..\n"
-     "|||'|||\n"
-     "|||||||\n"
-     "|||||||\n"
-     "..|||..\n"
-     "..|||..\n",
-     false},
+    {"DownOntoTheCentre", 4, 16, 0, kStartPicture, kAfterJumpDownIntoTheCentre, false},
     {"RightOntoTheCentre", 14, 16, 0, kStartPicture,
      "..|||..\n"
      "..|||..\n"
@@ -342,16 +334,7 @@ const ReentryCase kReentries[] = {
      "|||'|||\n"
      "..|'|..\n"
      "..|||..\n"},
-    {"MoveInsideAnEmptyFirstPick",
-     {16},
-     {4, 16},
-     "..|||..\n"
-     "..|'|..\n"
-     "|||'|||\n"
-     "|||||||\n"
-     "|||||||\n"
-     "..|||..\n"
-     "..|||..\n"},
+    {"MoveInsideAnEmptyFirstPick", {16}, {4, 16}, kAfterJumpDownIntoTheCentre},
 };
 
 void PrintTo(const ReentryCase& c, std::ostream* os) {

@@ -48,7 +48,9 @@ constexpr std::string_view kAboutHelp =
     "Effet\t' (blanc)\t' (blanc)\t| (vert)\n\nTouches\tRaccourcis\nJouer\tj\nRejouer\tj\n"
     "Stop\ts\nSolution\to\nQuitter\tq\nAide\tF1\n\n"
     "Plateau\tTab (en partie)\nCurseur\tFlèches, Début, Fin\nClic\tEspace\n"
-    "Lâcher le pion\tÉchap\nPions restants\tp";
+    "Lâcher le pion\tÉchap\nPions restants\tp\n"
+    "Annuler\tCtrl+Z, Retour arrière\nRétablir\tCtrl+Y, Ctrl+Maj+Z\nIndice\ti\n"
+    "Menu du plateau\tClic droit, Maj+F10, touche Menu";
 
 void ExpectAboutBox(const ShownBox& box) {
   EXPECT_EQ(box.title, "A propos de Vormaline Classique");

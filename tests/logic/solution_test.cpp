@@ -45,7 +45,7 @@ void PlaySteps(TForm1& form, int first, int last) {
 }
 
 // Board, colours and picks, for comparing two positions at once.
-std::string Position(const TForm1& form) {
+std::string Snapshot(const TForm1& form) {
   return BoardPicture(form) + ColourPicture(form) + "picks " + std::to_string(form.FirstPick) +
          " " + std::to_string(form.SecondPick);
 }
@@ -128,7 +128,7 @@ TEST(StoredSolution, ReplayingFromStepZeroGoesBack) {
     PlaySteps(replayed, 0, last + 1);
     PlaySteps(replayed, 0, last);
 
-    EXPECT_EQ(Position(replayed), Position(once));
+    EXPECT_EQ(Snapshot(replayed), Snapshot(once));
     EXPECT_TRUE(replayed_platform.boxes.empty());
   }
 }
@@ -140,9 +140,9 @@ TEST_F(FormTest, StepsOutsideTheScriptChangeNothingButLockTheBoard) {
       SCOPED_TRACE("step " + std::to_string(step) + (enabled_before ? ", board enabled" : ""));
       SetAllEnabled(form, enabled_before);
       const WindowState window = StateOf(form, true);
-      const std::string position = Position(form);
+      const std::string position = Snapshot(form);
       form.PlayDemoStep(step);
-      EXPECT_EQ(Position(form), position);
+      EXPECT_EQ(Snapshot(form), position);
       ExpectAllDisabled(form);
       SetAllEnabled(form, enabled_before);
       EXPECT_EQ(Changes(window, StateOf(form, true)), std::vector<std::string>{});

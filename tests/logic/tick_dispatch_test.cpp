@@ -70,17 +70,17 @@ using Log = std::vector<std::string>;
 }  // namespace
 
 TEST_F(FormTest, TheTitleLabelsSlideApartAndTogether) {
-  struct Position {
+  struct TitlePlace {
     int tick;
     int vormaline;
     int classique;
   };
-  const Position positions[] = {
+  const TitlePlace positions[] = {
       {1, 245, 345}, {17, 5, 585}, {18, 20, 570}, {34, 260, 330}, {35, 245, 345}, {69, 245, 345},
   };
   form.MarqueeDir = 1;  // the first tick finds the labels at the inner turning point anyway
   int tick = 0;
-  for (const Position& at : positions) {
+  for (const TitlePlace& at : positions) {
     while (tick < at.tick) {
       Tick();
       ++tick;

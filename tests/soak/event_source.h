@@ -46,6 +46,7 @@ class RandomSource : public EventSource {
   SoakEvent PlayClick(const TForm1& form);
   SoakEvent PanelClick(const TForm1& form);
   SoakEvent RandomKey();
+  SoakEvent CoachKey();
   SoakEvent TickBurst();
   SoakEvent ClickControl(const TForm1& form, const TControl* control);
 

@@ -25,6 +25,15 @@ int CountPegs(const TForm1& form) {
   return pegs;
 }
 
+Position PegsAt(const TForm1& form) {
+  Position position = 0;
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
+    const std::string& mark = form.Holes[hole]->Caption();
+    if (mark == "|" || mark.empty()) position |= Position{1} << hole;
+  }
+  return position;
+}
+
 Invariants::Invariants(TForm1& form) : form_(form), watch_(form), last_pegs_(CountPegs(form)) {}
 
 std::optional<InvariantBreak> Invariants::Check() {
@@ -39,6 +48,8 @@ std::optional<InvariantBreak> Invariants::Check() {
   if (auto broken = CheckDemonstration()) return broken;
   if (auto broken = CheckFocus()) return broken;
   if (auto broken = CheckPegCount()) return broken;
+  if (auto broken = CheckHistory()) return broken;
+  if (auto broken = CheckCoachLine()) return broken;
   return CheckNames();
 }
 
@@ -273,10 +284,98 @@ std::optional<InvariantBreak> Invariants::CheckPegCount() {
   const int pegs = CountPegs(form_);
   const int before = last_pegs_;
   last_pegs_ = pegs;
-  if (pegs > (reset ? 32 : before)) {
+  // During a game an undo puts pegs back: the history's check counts them.
+  if (!form_.GameUnderWay() && pegs > (reset ? 32 : before)) {
     return Broken("pegs", "the pegs went up from " + std::to_string(before) + " to " +
                               std::to_string(pegs) +
                               (reset ? " across a hole reset" : " with no hole reset"));
+  }
+  return std::nullopt;
+}
+
+// The jumps standing and those taken back, against the boards seen: a jump takes one peg, taking
+// k jumps back comes back to the board of k jumps earlier, and playing one again to the board it
+// had made.
+std::optional<InvariantBreak> Invariants::CheckHistory() {
+  const TForm1& f = form_;
+  if (!f.GameUnderWay()) {
+    if (!f.JumpsStanding.empty() || !f.JumpsUndone.empty()) {
+      return Broken("history", "jumps are kept with no game under way");
+    }
+    boards_.clear();
+    return std::nullopt;
+  }
+  const Position board = PegsAt(f);
+  const std::size_t standing = f.JumpsStanding.size();
+  const std::size_t undone = f.JumpsUndone.size();
+  if (boards_.empty() || game_ != f.GameNumber) {
+    game_ = f.GameNumber;
+    boards_.assign(1, kStartPosition);
+    standing_ = 0;
+  }
+  const int pegs = CountPegs(f);
+  if (pegs != 32 - static_cast<int>(standing)) {
+    return Broken("history", std::to_string(pegs) + " pegs with " + std::to_string(standing) +
+                                 " jumps standing");
+  }
+  // A jump played anew makes a board not seen at its count; played again, or the same jump
+  // played anew, it comes back to the one seen.
+  const bool seen = standing < boards_.size() && board == boards_[standing];
+  if (standing == standing_ + 1 && undone == 0 && !seen) {
+    const Position before = boards_[standing_];
+    bool legal = false;
+    for (const Jump& jump : LegalJumps(before)) legal = legal || AfterJump(before, jump) == board;
+    if (!legal) return Broken("history", "the board changed by more than a legal jump");
+    boards_.resize(standing);
+    boards_.push_back(board);
+  } else if (standing > standing_ + 1 || !seen) {
+    return Broken("history", "with " + std::to_string(standing) + " jumps standing, after " +
+                                 std::to_string(standing_) +
+                                 ", the board is not the one they had made");
+  }
+  standing_ = standing;
+  return std::nullopt;
+}
+
+namespace {
+// The two places of a line such as "Indice : d2 saute en d4".
+bool ReadHint(const std::string& line, int& from, int& to) {
+  constexpr std::string_view kHead = "Indice : ";
+  constexpr std::string_view kMiddle = " saute en ";
+  if (line.size() != kHead.size() + 2 + kMiddle.size() + 2 || line.rfind(kHead, 0) != 0) {
+    return false;
+  }
+  const std::size_t at = kHead.size();
+  from = HoleAt(line[at + 1] - '1', line[at] - 'a');
+  to = HoleAt(line[at + 2 + kMiddle.size() + 1] - '1', line[at + 2 + kMiddle.size()] - 'a');
+  return true;
+}
+}  // namespace
+
+// A hint's line stays until the board changes: its jump is legal on the board and keeps it
+// winnable, and a lost verdict's jumps back lead to the last winnable board.
+std::optional<InvariantBreak> Invariants::CheckCoachLine() const {
+  const TForm1& f = form_;
+  if (!f.GameUnderWay()) return std::nullopt;
+  const std::string& line = f.Label34->Caption();
+  const Position board = PegsAt(f);
+  int from = -1;
+  int to = -1;
+  if (ReadHint(line, from, to)) {
+    for (const Jump& jump : LegalJumps(board)) {
+      if (jump.from != from || jump.to != to) continue;
+      if (CanStillWin(AfterJump(board, jump))) return std::nullopt;
+      return Broken("hint", Quoted(line) + " leads to a lost board");
+    }
+    return Broken("hint", Quoted(line) + " is no legal jump");
+  }
+  constexpr std::string_view kLost = "Perdu : annulez ";
+  if (line.rfind(kLost, 0) != 0) return std::nullopt;
+  const std::size_t back = std::stoul(line.substr(kLost.size()));
+  const std::size_t standing = f.JumpsStanding.size();
+  if (back == 0 || back > standing || !CanStillWin(boards_[standing - back]) ||
+      CanStillWin(boards_[standing - back + 1])) {
+    return Broken("hint", Quoted(line) + " with " + std::to_string(standing) + " jumps standing");
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/form1.h"
 #include "soak/peg_watch.h"
@@ -34,12 +35,21 @@ class Invariants {
   std::optional<InvariantBreak> CheckFocus() const;
   std::optional<InvariantBreak> CheckNames() const;
   std::optional<InvariantBreak> CheckPegCount();
+  std::optional<InvariantBreak> CheckHistory();
+  std::optional<InvariantBreak> CheckCoachLine() const;
 
   TForm1& form_;
   PegWatch watch_;
   int last_pegs_;
+  // The boards of the game under way, by how many jumps stood on them: what taking jumps back
+  // and playing them again must come back to.
+  std::vector<Position> boards_;
+  std::uint32_t game_ = 0;
+  std::size_t standing_ = 0;
   std::uint64_t checks_ = 0;
 };
 
 // Pegs on the board, a waiting pick in its off phase included.
 int CountPegs(const TForm1& form);
+// The same pegs as a position, a bit for each hole that holds one.
+Position PegsAt(const TForm1& form);

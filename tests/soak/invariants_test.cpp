@@ -78,6 +78,25 @@ const Fault kFaults[] = {
        f.Holes[17]->SetAccessibleName("e4, pion");
      },
      "names"},
+    {"AJumpForgottenButStanding",
+     [](TForm1& f) {
+       StartGameAndJumpIntoTheCentre(f);
+       f.JumpsStanding.clear();
+     },
+     "history"},
+    {"AnUndoThatLeavesThePegTaken",
+     [](TForm1& f) {
+       StartGameAndJumpIntoTheCentre(f);
+       f.KeyDown('Z', ssCtrl);
+       f.EmptyHole(17);
+     },
+     "history"},
+    {"AHintOfNoLegalJump",
+     [](TForm1& f) {
+       f.Button1->Click();
+       f.Label34->SetCaption("Indice : a3 saute en c3");
+     },
+     "hint"},
 };
 
 class InvariantsCatch : public ::testing::TestWithParam<Fault> {};
@@ -127,7 +146,8 @@ TEST(Invariants, APegThatComesBackOtherwiseIsCaught) {
   form.Holes[17]->SetColor(clGreen);
   const std::optional<InvariantBreak> broken = invariants.Check();
   ASSERT_TRUE(broken.has_value());
-  EXPECT_EQ(broken->name, "pegs") << broken->detail;
+  // During a game the jumps standing count the pegs.
+  EXPECT_EQ(broken->name, "history") << broken->detail;
 }
 
 // A mark written and taken back within one event is still seen.

@@ -17,10 +17,6 @@ int IndexOf(const TForm1& form, const TControl* control) {
   return 0;
 }
 
-struct Jump {
-  int from, over, to;
-};
-
 // Every jump the board allows now, read from the captions.
 std::vector<Jump> LegalJumps(const TForm1& form) {
   std::vector<Jump> jumps;
@@ -90,6 +86,7 @@ SoakEvent RandomSource::PlayClick(const TForm1& form) {
   }
   if (random_.Below(10) == 0)
     return ClickControl(form, form.Holes[random_.Below(TForm1::HoleCount)]);
+  if (random_.Below(8) == 0) return CoachKey();
   if (form.FirstPick >= 0) {
     for (const Jump& jump : jumps) {
       if (jump.from == form.FirstPick && random_.Below(4) != 0) {
@@ -109,8 +106,24 @@ SoakEvent RandomSource::PanelClick(const TForm1& form) {
   return ClickControl(form, panel[random_.Below(static_cast<int>(std::size(panel)))]);
 }
 
+// Undo, redo and the hint, by each of their keys.
+SoakEvent RandomSource::CoachKey() {
+  switch (random_.Below(6)) {
+    case 0:
+      return KeyPress('Z', ssCtrl);
+    case 1:
+      return KeyPress(VK_BACK);
+    case 2:
+      return KeyPress('Y', ssCtrl);
+    case 3:
+      return KeyPress('Z', ssCtrl | ssShift);
+    default:
+      return KeyPress('I', 0, U'i');
+  }
+}
+
 SoakEvent RandomSource::RandomKey() {
-  switch (random_.Below(13)) {
+  switch (random_.Below(14)) {
     case 0:
       return KeyPress(VK_F1, kShifts[random_.Below(7)]);
     case 1:
@@ -131,6 +144,8 @@ SoakEvent RandomSource::RandomKey() {
       constexpr Word kCursorKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
       return KeyPress(kCursorKeys[random_.Below(6)]);
     }
+    case 9:
+      return CoachKey();
     default: {
       const char32_t letter = kLetters[random_.Below(static_cast<int>(std::size(kLetters)))];
       const Word key =

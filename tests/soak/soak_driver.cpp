@@ -101,6 +101,15 @@ void SoakDriver::CheckNow() {
   was_celebrating_ = form_->Celebrating;
   if (form_->DemoStep > last_demo_step_) stats_.demo_steps += form_->DemoStep - last_demo_step_;
   last_demo_step_ = form_->DemoStep;
+  if (form_->AnnouncementCount() != announcements_seen_) {
+    announcements_seen_ = form_->AnnouncementCount();
+    const std::string& said = form_->LastAnnouncement();
+    auto starts = [&](std::string_view head) { return said.rfind(head, 0) == 0; };
+    if (starts("Annulé")) ++stats_.undos;
+    if (starts("Rétabli")) ++stats_.redos;
+    if (said.find(" saute en ") != std::string::npos) ++stats_.hints;
+    if (starts("Perdu")) ++stats_.lost_verdicts;
+  }
   if (!broken) return;
   failure_ = SoakFailure{*broken, BoardPicture(*form_) + DescribeState(*form_), events_};
 }

@@ -31,6 +31,11 @@ struct SoakStats {
   std::uint64_t games = 0;
   std::uint64_t celebrations = 0;
   std::uint64_t demo_steps = 0;
+  // What the screen reader was told: jumps taken back and played again, hints and lost verdicts.
+  std::uint64_t undos = 0;
+  std::uint64_t redos = 0;
+  std::uint64_t hints = 0;
+  std::uint64_t lost_verdicts = 0;
 };
 
 struct SoakFailure {
@@ -78,6 +83,7 @@ class SoakDriver : public Platform {
   int depth_ = 0;
   bool was_celebrating_ = false;
   std::int32_t last_demo_step_ = 0;
+  unsigned announcements_seen_ = 0;
   std::vector<SoakEvent> events_;
   std::optional<SoakFailure> failure_;
   SoakStats stats_;

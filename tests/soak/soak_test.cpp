@@ -31,14 +31,22 @@ TEST(Soak, RandomInputKeepsEveryInvariant) {
   EXPECT_GT(stats.hour_notices, 0u);
   EXPECT_GT(stats.demo_steps, 1000u);
   EXPECT_GT(stats.games, 100u);
+  EXPECT_GT(stats.undos, 100u);
+  EXPECT_GT(stats.redos, 100u);
+  EXPECT_GT(stats.hints, 100u);
+  EXPECT_GT(stats.lost_verdicts, 100u);
   std::printf(
       "soak: %llu events, %llu ticks, %llu checks, %llu boxes, deepest %d, %llu games, "
-      "%llu celebrations, %llu one-hour notices\n",
+      "%llu celebrations, %llu one-hour notices, %llu undos, %llu redos, %llu hints, "
+      "%llu lost verdicts\n",
       static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.ticks),
       static_cast<unsigned long long>(stats.checks), static_cast<unsigned long long>(stats.boxes),
       stats.deepest, static_cast<unsigned long long>(stats.games),
       static_cast<unsigned long long>(stats.celebrations),
-      static_cast<unsigned long long>(stats.hour_notices));
+      static_cast<unsigned long long>(stats.hour_notices),
+      static_cast<unsigned long long>(stats.undos), static_cast<unsigned long long>(stats.redos),
+      static_cast<unsigned long long>(stats.hints),
+      static_cast<unsigned long long>(stats.lost_verdicts));
 }
 
 // A fault planted through the extra check: the run must stop at it and cut

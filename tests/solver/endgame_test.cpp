@@ -67,15 +67,7 @@ const VerdictCase kVerdictCases[] = {
      "..|||..\n",
      false},
     // With 16 pegs or fewer the answer is read from the complement's entry.
-    {"TwoPegsInLineWithTheCentre",
-     "..'''..\n"
-     "..'|'..\n"
-     "'''|'''\n"
-     "'''''''\n"
-     "'''''''\n"
-     "..'''..\n"
-     "..'''..\n",
-     true},
+    {"TwoPegsInLineWithTheCentre", kOneJumpFromTheWin, true},
     {"TwoPegsEitherSideOfTheCentre",
      "..'''..\n"
      "..'''..\n"

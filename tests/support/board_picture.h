@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "form/form1.h"
 #include "board_places.h"
+#include "form/form1.h"
 
 // The board as 7 lines of 7 characters, read from the cells where they stand:
 // '|' a peg, '\'' an empty hole, '*' the waiting first pick (either blink
@@ -45,6 +45,26 @@ inline constexpr std::string_view kAfterFirstJump =
     "|||||||\n"
     "..|||..\n"
     "..|||..\n";
+
+// The starting position after the jump down into the centre, d2 over d3 into d4.
+inline constexpr std::string_view kAfterJumpDownIntoTheCentre =
+    "..|||..\n"
+    "..|'|..\n"
+    "|||'|||\n"
+    "|||||||\n"
+    "|||||||\n"
+    "..|||..\n"
+    "..|||..\n";
+
+// Two pegs left, d2 and d3, a jump from the won game.
+inline constexpr std::string_view kOneJumpFromTheWin =
+    "..'''..\n"
+    "..'|'..\n"
+    "'''|'''\n"
+    "'''''''\n"
+    "'''''''\n"
+    "..'''..\n"
+    "..'''..\n";
 
 // The cells' colours in the same 7 lines: 'g' clGreen, 'w' clWhite, 'r' clRed,
 // 'p' clPurple, '?' any other colour, '.' a cut-away corner.

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "components/popup_menu.h"
+
+void TMenuItem::Click() {
+  if (Enabled && OnClick) OnClick(this);
+}
+
+TMenuItem* TPopupMenu::Add(std::string caption, std::string shortcut) {
+  items_.push_back(std::make_unique<TMenuItem>(std::move(caption), std::move(shortcut)));
+  return items_.back().get();
+}
+
+void TPopupMenu::Popup(const TControl& control, TPoint where, bool from_keyboard) {
+  if (OnPopup) OnPopup(this);
+  if (peer_ != nullptr) peer_->Show(control, where, from_keyboard);
+}

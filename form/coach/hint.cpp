@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
+
+#include "form/form1.h"
+#include "form/texts.h"
+
+// Picks the peg of the next jump of an ending with one peg in the centre, as a first click
+// would, and says which jump it is; in a lost position, says how many jumps to take back.
+void TForm1::Indice1Click(TObject*) {
+  if (!GameUnderWay()) return Announce(kNoGameForHint);
+  DropPickQuietly();
+  const Position position = BoardPosition();
+  if (const std::optional<Jump> jump = WinningJump(position)) {
+    PickHole(jump->from);
+    ShowCoachLine(HintText(PlaceOf(jump->from), PlaceOf(jump->to)));
+  } else if (CanStillWin(position)) {
+    ShowCoachLine(kAlreadyWon);  // the one peg left stands in the centre
+  } else {
+    ShowCoachLine(LostText(JumpsBackToWinningLine()));
+  }
+}
+
+// How many of the jumps standing to take back, the last first, to reach a position that can
+// still win. The game's first position always can.
+int TForm1::JumpsBackToWinningLine() const {
+  Position position = BoardPosition();
+  int back = 0;
+  for (auto jump = JumpsStanding.rbegin(); jump != JumpsStanding.rend(); ++jump) {
+    if (CanStillWin(position)) break;
+    position = AfterJump(position, *jump);  // a jump's three holes flip back as they flipped
+    ++back;
+  }
+  return back;
+}
+
+// The coach's lines are said through Announce, each time they are asked. The message area, a
+// live label, would say them a second time, and the rules again as they come back, so it is
+// written quietly.
+void TForm1::ShowCoachLine(const std::string& line) {
+  WriteMessageQuietly(line);
+  Announce(line);
+}
+
+// A hint's line holds until the board changes: then the rules are back.
+void TForm1::ShowRulesAgain() {
+  WriteMessageQuietly(kRulesText);
+}
+
+void TForm1::WriteMessageQuietly(const std::string& text) {
+  Label34->Live = false;
+  Label34->SetCaption(text);
+  Label34->Live = true;
+}

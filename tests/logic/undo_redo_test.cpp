@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Jumps taken back and played again from the keys, on the full board, a smaller one and the
 // parked one, and what leaves nothing to take back.
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -61,12 +60,13 @@ class UndoRedoTest : public FormTest,
                      public ::testing::WithParamInterface<std::tuple<UndoCase, int>> {};
 }  // namespace
 
-// The board shrinks or parks after the game's first move, so that what is taken back was played
-// at another size.
+// The board shrinks or parks after the game's first move (before a single one), so that what is
+// taken back was played at another size.
 TEST_P(UndoRedoTest, KeysTakeBackAndReplayJumps) {
   const auto& [undo_case, shrinks] = GetParam();
   const std::string_view moves = undo_case.moves;
-  const std::size_t first_end = std::min(moves.find(' '), moves.size());
+  // A single move is played at the other size, after the steps, so that its words are the last.
+  const std::size_t first_end = moves.find(' ') == std::string_view::npos ? 0 : moves.find(' ');
   form.Button1->Click();
   Play(form, moves.substr(0, first_end));
   for (int step = 0; step < shrinks; ++step) form.Button7->Click();

@@ -115,21 +115,21 @@ QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
 }
 
-QAccessibleInterface* WindowAccessible::AnnouncerInterface() const {
-  return QAccessible::queryAccessibleInterface(announcer_);
-}
-
 int WindowAccessible::childCount() const {
-  return QAccessibleWidget::childCount() + 1;
+  return QAccessibleWidget::childCount() + announcer_->Utterances().size();
 }
 
 QAccessibleInterface* WindowAccessible::child(int index) const {
-  if (index == QAccessibleWidget::childCount()) return AnnouncerInterface();
-  return QAccessibleWidget::child(index);
+  const int utterance = index - QAccessibleWidget::childCount();
+  if (utterance < 0) return QAccessibleWidget::child(index);
+  if (utterance >= announcer_->Utterances().size()) return nullptr;
+  return QAccessible::queryAccessibleInterface(announcer_->Utterances()[utterance]);
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child == AnnouncerInterface()) return QAccessibleWidget::childCount();
+  if (child == nullptr) return -1;
+  const qsizetype utterance = announcer_->Utterances().indexOf(child->object());
+  if (utterance >= 0) return QAccessibleWidget::childCount() + utterance;
   return QAccessibleWidget::indexOfChild(child);
 }
 
@@ -141,7 +141,7 @@ namespace {
 // Qt asks while a peer is still being made, when its caption is first set: the peer's
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  if (QAccessibleInterface* announcer = AnnouncerAccessible(object)) return announcer;
+  if (QAccessibleInterface* utterance = UtteranceAccessible(object)) return utterance;
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);

@@ -31,7 +31,7 @@ class ControlAccessible : public QAccessibleWidget {
   TControl& control_;
 };
 
-// The window is a frame named by its caption. Its last child says aloud what a screen reader
+// The window is a frame named by its caption. Its last children say aloud what a screen reader
 // would not otherwise hear.
 class WindowAccessible : public QAccessibleWidget {
  public:
@@ -45,8 +45,6 @@ class WindowAccessible : public QAccessibleWidget {
   Announcer& Voice() const;
 
  private:
-  QAccessibleInterface* AnnouncerInterface() const;
-
   Announcer* announcer_;
 };
 

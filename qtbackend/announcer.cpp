@@ -5,11 +5,14 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 // Orca reads the text as soon as it hears the notification, but it may be far behind.
 constexpr int kTextKeptMs = 5000;
+// Passes Orca may lag behind before it reads words of a later one.
+constexpr int kUtterances = 4;
 
 // Words end where they end on their own, or at a full stop that keeps them apart.
 QString Joined(const QStringList& texts) {
@@ -24,12 +27,33 @@ QString Joined(const QStringList& texts) {
   return joined;
 }
 
-class AnnouncerInterface : public QAccessibleObject {
+// Words said once, kept a while for the screen reader to read.
+class Utterance : public QObject {
  public:
-  explicit AnnouncerInterface(Announcer* announcer) : QAccessibleObject(announcer) {}
+  explicit Utterance(Announcer& announcer) : QObject(&announcer) {
+    fading_.setSingleShot(true);
+    fading_.setInterval(kTextKeptMs);
+    connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
+  }
+
+  Announcer& Of() const { return *static_cast<Announcer*>(parent()); }
+  const QString& Text() const { return text_; }
+  void Say(const QString& text) {
+    text_ = text;
+    fading_.start();
+  }
+
+ private:
+  QString text_;
+  QTimer fading_;
+};
+
+class UtteranceInterface : public QAccessibleObject {
+ public:
+  explicit UtteranceInterface(Utterance* utterance) : QAccessibleObject(utterance) {}
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Of().Window());
+    return QAccessible::queryAccessibleInterface(&Of().Of().Window());
   }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -43,17 +67,15 @@ class AnnouncerInterface : public QAccessibleObject {
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Of().Text() : QString();
   }
-  QWindow* window() const override { return Of().Window().windowHandle(); }
+  QWindow* window() const override { return Of().Of().Window().windowHandle(); }
 
  private:
-  const Announcer& Of() const { return *static_cast<const Announcer*>(object()); }
+  const Utterance& Of() const { return *static_cast<const Utterance*>(object()); }
 };
 }  // namespace
 
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
-  fading_.setSingleShot(true);
-  fading_.setInterval(kTextKeptMs);
-  connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
+  for (int i = 0; i < kUtterances; ++i) utterances_ << new Utterance(*this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     newly_focused_ = now;
     QMetaObject::invokeMethod(
@@ -94,14 +116,15 @@ void Announcer::SayWhatWasAsked() {
   focus_name_.clear();
   asked_.clear();
   pending_ = false;
-  text_ = Joined(texts);
-  fading_.start();
+  auto* utterance = static_cast<Utterance*>(utterances_[next_utterance_]);
+  next_utterance_ = (next_utterance_ + 1) % utterances_.size();
+  utterance->Say(Joined(texts));
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(this, QAccessible::ObjectShow);
+  QAccessibleEvent event(utterance, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }
 
-QAccessibleInterface* AnnouncerAccessible(QObject* object) {
-  auto* announcer = dynamic_cast<Announcer*>(object);
-  return announcer == nullptr ? nullptr : new AnnouncerInterface(announcer);
+QAccessibleInterface* UtteranceAccessible(QObject* object) {
+  auto* utterance = dynamic_cast<Utterance*>(object);
+  return utterance == nullptr ? nullptr : new UtteranceInterface(utterance);
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 // The window's voice for a screen reader: what no control says by itself, said as a
@@ -13,9 +13,11 @@
 // nothing of a changed name: the event hands it the object where it looks for the new one.)
 // Each thing Orca says cuts the one before it short, so what is asked during one pass of the
 // event loop is said at its end as one notification: the focused control's new name first,
-// unless the form's words told it already, then the rest in the order asked, each once. Once said,
-// the text goes after a while, so that the tree holds no old words; an announcer with nothing to
-// say is hidden.
+// unless the form's words told it already, then the rest in the order asked, each once.
+// Orca reads a notification's words only when it comes to it, passes later when it lags: each
+// pass speaks through the next of a few utterances in turn, so that what Orca reads is what that
+// pass said. Once said, an utterance's words go after a while, so that the tree holds no old
+// words; an utterance with nothing to say is hidden.
 class Announcer : public QObject {
  public:
   explicit Announcer(QWidget& window);
@@ -29,7 +31,8 @@ class Announcer : public QObject {
   void SayInPlaceOfFocusName(const QString& text);
 
   QWidget& Window() const { return window_; }
-  const QString& Text() const { return text_; }
+  // The utterances, the window's last accessible children.
+  const QList<QObject*>& Utterances() const { return utterances_; }
 
  private:
   void SayAtTheEndOfThePass();
@@ -38,12 +41,12 @@ class Announcer : public QObject {
   QWidget& window_;
   QString focus_name_;
   QStringList asked_;
-  QString text_;
+  QList<QObject*> utterances_;
+  qsizetype next_utterance_ = 0;
   bool pending_ = false;
   bool focus_name_told_ = false;
   QWidget* newly_focused_ = nullptr;
-  QTimer fading_;
 };
 
-// The announcer's accessible interface, or null when the object is no announcer.
-QAccessibleInterface* AnnouncerAccessible(QObject* object);
+// An utterance's accessible interface, or null when the object is none.
+QAccessibleInterface* UtteranceAccessible(QObject* object);

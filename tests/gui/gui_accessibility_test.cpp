@@ -271,21 +271,31 @@ void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
 }
 
 // Words asked again are heard again: a player who asks twice hears the answer twice, but what
-// one key brings twice is said once. Once said, the words leave the tree.
+// one key brings twice is said once. A screen reader that lags reads each pass's words after the
+// next pass: each is still what that pass said. Once said, the words leave the tree.
 void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
   ForgetEvents();
   game->form.Announce("d2 en d4");
   QCoreApplication::sendPostedEvents();
   game->form.Announce("d2 en d4");
   game->form.Announce("d2 en d4");
+  QCoreApplication::sendPostedEvents();
+  game->form.Announce("31 pions");
   QCOMPARE(Heard({QAccessible::ObjectShow}),
-           (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow"}));
+           (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow",
+                        "announcer(31 pions) ObjectShow"}));
 
-  QAccessibleInterface* announcer = WindowReader()->child(WindowReader()->childCount() - 1);
-  QCOMPARE(announcer->role(), QAccessible::Notification);
-  QVERIFY(!announcer->state().invisible);
-  QTRY_VERIFY_WITH_TIMEOUT(announcer->text(QAccessible::Name).isEmpty(), 8000);
-  QVERIFY(announcer->state().invisible);
+  QList<QAccessibleInterface*> said;
+  for (const QAccessibleEvent* event : QTestAccessibility::events()) {
+    if (event->type() != QAccessible::ObjectShow) continue;
+    said << QAccessible::queryAccessibleInterface(event->object());
+    QCOMPARE(WindowReader()->child(WindowReader()->indexOfChild(said.back())), said.back());
+    QVERIFY(!said.back()->state().invisible);
+  }
+  for (QAccessibleInterface* reader : said) {
+    QTRY_VERIFY_WITH_TIMEOUT(reader->text(QAccessible::Name).isEmpty(), 8000);
+    QVERIFY(reader->state().invisible);
+  }
 }
 
 // Orca 43 says nothing of the focused control's new name, and each thing it says cuts the one

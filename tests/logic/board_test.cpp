@@ -30,7 +30,7 @@ TEST_F(FormTest, EveryCellStandsOnItsRowAndColumn) {
   }
 }
 
-TEST_F(FormTest, HoleResetClearsAnyBoardButKeepsPlacesAndLocks) {
+TEST_F(FormTest, ResetBoardClearsAnyBoardButKeepsPlacesAndLocks) {
   PlaceBoard(form, 22, 243, 153);
   SetBoard(form,
            "..'''..\n"

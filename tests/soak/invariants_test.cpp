@@ -115,9 +115,9 @@ TEST_P(InvariantsCatch, TheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, InvariantsCatch, ::testing::ValuesIn(kFaults), CaseName{});
 
-// The pegs may come back only through the hole reset: a new game after some
+// The pegs may come back only through a reset of the board: a new game after some
 // moves, and a step back in the demonstration, which replays from the start.
-TEST(Invariants, PegsComeBackThroughTheHoleReset) {
+TEST(Invariants, PegsComeBackOnlyThroughABoardReset) {
   RecordingPlatform platform;
   TForm1 form(platform);
   Invariants invariants(form);

@@ -160,7 +160,7 @@ stop_program() {
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 100); do
     [ -e "/proc/$pid" ] || break
-    [ "$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)" = Z ] && break
+    [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" = Z ] && break
     sleep 0.05
   done
   wait "$pid" 2>/dev/null || true

@@ -12,8 +12,8 @@ import sys
 import time
 
 import pyatspi
+from vormaline_tree import HOLES, find_frame
 
-HOLES = 33
 MESSAGE_AREA = 33  # Label34, the first label after the holes
 
 
@@ -52,16 +52,6 @@ def has(accessible, state):
 
 def extents(accessible):
     return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
-def find_frame():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "vormaline":
-            continue
-        for window in app:
-            if window is not None and window.getRole() == pyatspi.ROLE_FRAME:
-                return window
-    return None
 
 
 frame = wait_for(find_frame, "no frame of vormaline in the accessible tree")

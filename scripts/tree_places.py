@@ -6,13 +6,12 @@
 import sys
 
 import pyatspi
-
-HOLES = 33
+from vormaline_tree import HOLES, find_frame
 
 
 def read_ppm(path):
     with open(path, "rb") as file:
-        magic, width, height, depth, pixels = file.read().split(maxsplit=4)
+        magic, width, _height, depth, pixels = file.read().split(maxsplit=4)
     if magic != b"P6" or depth != b"255":
         sys.exit("%s is no 8-bit binary PPM" % path)
     return int(width), pixels
@@ -26,17 +25,7 @@ def pixel(x, y):
     return pixels[at : at + 3]
 
 
-def find_frame():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "vormaline":
-            continue
-        for window in app:
-            if window is not None and window.getRole() == pyatspi.ROLE_FRAME:
-                return window
-    sys.exit("no frame of vormaline in the accessible tree")
-
-
-frame = find_frame()
+frame = find_frame() or sys.exit("no frame of vormaline in the accessible tree")
 off = 0
 for index in range(HOLES):
     hole = frame.getChildAtIndex(index)

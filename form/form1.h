@@ -11,6 +11,14 @@
 #include "form/layout.h"
 #include "solver/endgame.h"
 
+// What a pick on the board came to, by the rules: a first pick waiting for the second, a pick or
+// a move refused (the board and the picks at rest), or a jump played.
+enum class PickOutcome { kFirstPickWaiting, kRefused, kJumped };
+struct PickResult {
+  PickOutcome outcome;
+  Jump jump{};  // the jump played, for kJumped
+};
+
 // The game's one window. Its handlers carry the whole behaviour; the state the
 // game keeps besides its controls lives in the members below.
 class TForm1 : public TForm {
@@ -76,10 +84,11 @@ class TForm1 : public TForm {
   void Label31Click(TObject* Sender);
   void Label32Click(TObject* Sender);
   void Label33Click(TObject* Sender);
-  void PickHole(int index);
-  void TryMove();
-  // Escape: the waiting first pick dropped, with no box.
-  void DropPick();
+  // A pick by the rules alone, whoever makes it; the player's picks are the cells' clicks.
+  PickResult PickHole(int hole);
+  void PlayerPicks(int hole);
+  // A jump the player played: what the coach and the game do once the board shows it.
+  void JumpPlayed(const Jump& jump);
   void BlinkTick();
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
@@ -102,6 +111,10 @@ class TForm1 : public TForm {
   void PutPeg(int hole);
   void EmptyHole(int hole);
   void MarkPicked(int hole);
+  // The pegs on the board, and the board as the rules of the endgame read it (a bit for each
+  // hole that holds a peg), the waiting first pick among them.
+  int PegsLeft() const;
+  Position BoardPosition() const;
 
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
@@ -121,8 +134,6 @@ class TForm1 : public TForm {
   bool GameUnderWay() const;
   void ClockTick();
   void FinishGame();
-  // The pegs on the board, the waiting first pick among them.
-  int PegsLeft() const;
   void StartCelebration();
   void CelebrationTick();
   void StopCelebration();
@@ -198,8 +209,8 @@ class TForm1 : public TForm {
   void RecordJump(const Jump& jump);
   // A new game, "Stop!", the demonstration and the celebration leave nothing to take back.
   void ForgetJumps();
-  // The board as the rules of the endgame read it: a bit for each hole that holds a peg.
-  Position BoardPosition() const;
+  // Escape, or Ctrl+Z with no jump to take back: the waiting first pick dropped, with no box.
+  void DropPick();
 
   TPopupMenu* PopupMenu1;  // the board's menu
   TMenuItem* Annuler1;     // undo
@@ -212,9 +223,11 @@ class TForm1 : public TForm {
 
  private:
   // Helpers of the board (form/board/).
+  PickResult TryMove();
   void ShowMoveError();
+  // Whether there was a waiting first pick to put back as a plain peg, with no words.
+  bool DropWaitingPick();
   void PlaceCursor(int hole);
-  int HoleAt(int row, int column) const;
   // What each hole's name says it holds, one of the texts kPegName, kEmptyName and kPickedName.
   std::array<const char*, HoleCount> named_contents_{};
   bool PickBlinkedOff() const;
@@ -243,7 +256,6 @@ class TForm1 : public TForm {
   std::string UndoneDemoStepWords(std::int32_t k) const;
 
   // Helpers of the coach (form/coach/).
-  void DropPickQuietly();
   Jump MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to);
   void ShowHistoryStep(const std::string& said);
   int JumpsBackToWinningLine() const;

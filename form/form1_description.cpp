@@ -179,7 +179,7 @@ void TForm1::CreateFromDescription() {
   int hole = 0;
   for (int row = 0; row < kGridSide; ++row) {
     for (int column = 0; column < kGridSide; ++column) {
-      if (!InCross(row, column)) continue;
+      if (!OnCross(row, column)) continue;
       const CellRow& cell_row = kCells[hole];
       TLabel* cell = Add<TLabel>("Label" + std::to_string(hole + 1));
       cell->SetBounds(CentredLeft(kFullPitch) + column * kFullPitch,

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "solver/cross.h"
+
 // The window's designed numbers that code besides the window's description uses: the
 // description places the controls with them, and the handlers move things back to them.
 
@@ -31,11 +33,9 @@ constexpr std::int32_t CentredTop(std::int32_t pitch) {
 inline constexpr std::int32_t kParkedLeft = 20;
 inline constexpr std::int32_t kParkedTop = 250;
 
-// The board is a 7 x 7 grid less its four 2 x 2 corners: a cross of 33 holes.
+// The board is a 7 x 7 grid less its four 2 x 2 corners, the cross of 33 holes whose places
+// solver/cross.h gives (OnCross, HoleAt).
 inline constexpr int kGridSide = 7;
-constexpr bool InCross(int row, int column) {
-  return (row >= 2 && row <= 4) || (column >= 2 && column <= 4);
-}
 
 // The title's left half starts here, where the marquee turns back to after sliding apart.
 inline constexpr int kTitleHome = 260;

@@ -219,6 +219,8 @@ inline std::string RedoneWords(const std::string& from, const std::string& over,
 }
 inline constexpr const char* kNothingToUndo = "Rien à annuler";
 inline constexpr const char* kNothingToRedo = "Rien à rétablir";
+// Undo, redo and the hint, outside a game.
+inline constexpr const char* kNoGame = "Aucune partie en cours";
 
 inline std::string HintText(const std::string& from, const std::string& to) {
   return "Indice : " + from + " saute en " + to;
@@ -228,4 +230,3 @@ inline std::string LostText(int jumps_back) {
          " pour revenir sur un chemin gagnant";
 }
 inline constexpr const char* kAlreadyWon = "Indice : c'est gagné, il reste à cliquer sur Stop!";
-inline constexpr const char* kNoGameForHint = "Indice : aucune partie en cours";

@@ -58,7 +58,7 @@ void PrintWindowPlaces(const TForm1& form) {
   int hole = 0;
   for (int row = 0; row < kGridSide; ++row) {
     for (int column = 0; column < kGridSide; ++column) {
-      if (!InCross(row, column)) continue;
+      if (!OnCross(row, column)) continue;
       std::printf("hole %d %d %s\n", row, column, form.Holes[hole++]->Name().c_str());
     }
   }

@@ -17,6 +17,22 @@ bool TForm1::IsEmpty(int hole) const {
   return Holes[hole]->Caption() == std::string_view(kEmpty);
 }
 
+int TForm1::PegsLeft() const {
+  int pegs = 0;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    if (HoldsPeg(hole)) ++pegs;
+  }
+  return pegs;
+}
+
+Position TForm1::BoardPosition() const {
+  Position position = 0;
+  for (int hole = 0; hole < HoleCount; ++hole) {
+    if (HoldsPeg(hole)) position |= Position{1} << hole;
+  }
+  return position;
+}
+
 bool TForm1::FirstPickWaiting() const {
   return FirstPick >= 0 && SecondPick == -1;
 }

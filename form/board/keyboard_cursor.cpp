@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/form1.h"
+#include "form/layout.h"
 
 // During a game the board is one keyboard stop: only the cell under the cursor is a tab stop, so
 // Tab reaches the board as one control and lands where the cursor was left.
@@ -55,14 +56,4 @@ void TForm1::PlaceCursor(int hole) {
   to->SetTabStop(true);
   if (focused) SetActiveControl(to);
   if (from != to) from->SetTabStop(false);
-}
-
-// The hole standing at a row and column of the grid, found by where the cells stand; -1 at a cut
-// corner and off the grid.
-int TForm1::HoleAt(int row, int column) const {
-  if (row < 0 || row >= kGridSide || column < 0 || column >= kGridSide) return -1;
-  for (int hole = 0; hole < HoleCount; ++hole) {
-    if (RowOf(hole) == row && ColumnOf(hole) == column) return hole;
-  }
-  return -1;
 }

@@ -7,8 +7,8 @@
 // Picks the peg of the next jump of an ending with one peg in the centre, as a first click
 // would, and says which jump it is; in a lost position, says how many jumps to take back.
 void TForm1::Indice1Click(TObject*) {
-  if (!GameUnderWay()) return Announce(kNoGameForHint);
-  DropPickQuietly();
+  if (!GameUnderWay()) return Announce(kNoGame);
+  DropWaitingPick();
   const Position position = BoardPosition();
   if (const std::optional<Jump> jump = WinningJump(position)) {
     PickHole(jump->from);
@@ -31,23 +31,4 @@ int TForm1::JumpsBackToWinningLine() const {
     ++back;
   }
   return back;
-}
-
-// The coach's lines are said through Announce, each time they are asked. The message area, a
-// live label, would say them a second time, and the rules again as they come back, so it is
-// written quietly.
-void TForm1::ShowCoachLine(const std::string& line) {
-  WriteMessageQuietly(line);
-  Announce(line);
-}
-
-// A hint's line holds until the board changes: then the rules are back.
-void TForm1::ShowRulesAgain() {
-  WriteMessageQuietly(kRulesText);
-}
-
-void TForm1::WriteMessageQuietly(const std::string& text) {
-  Label34->Live = false;
-  Label34->SetCaption(text);
-  Label34->Live = true;
 }

@@ -11,11 +11,8 @@ bool TForm1::CanRedo() const {
 }
 
 void TForm1::RecordJump(const Jump& jump) {
-  // The demonstration's jumps are the solution's, not the player's.
-  if (!GameUnderWay()) return;
   JumpsStanding.push_back(jump);
   JumpsUndone.clear();
-  ShowRulesAgain();
 }
 
 void TForm1::ForgetJumps() {
@@ -24,9 +21,10 @@ void TForm1::ForgetJumps() {
 }
 
 // Takes back the last jump standing: the peg goes back to its hole, the jumped one comes back.
-// The clock runs on.
+// With no jump to take back, a waiting pick is what goes. The clock runs on.
 void TForm1::Annuler1Click(TObject*) {
-  if (!CanUndo()) return Announce(kNothingToUndo);
+  if (!GameUnderWay()) return Announce(kNoGame);
+  if (!CanUndo()) return FirstPickWaiting() ? DropPick() : Announce(kNothingToUndo);
   const Jump jump = MoveLastJump(JumpsStanding, JumpsUndone);
   PutPeg(jump.from);
   PutPeg(jump.over);
@@ -37,6 +35,7 @@ void TForm1::Annuler1Click(TObject*) {
 
 // Plays again the last jump taken back.
 void TForm1::Retablir1Click(TObject*) {
+  if (!GameUnderWay()) return Announce(kNoGame);
   if (!CanRedo()) return Announce(kNothingToRedo);
   const Jump jump = MoveLastJump(JumpsUndone, JumpsStanding);
   EmptyHole(jump.from);
@@ -46,10 +45,19 @@ void TForm1::Retablir1Click(TObject*) {
       RedoneWords(PlaceOf(jump.from), PlaceOf(jump.over), PlaceOf(jump.to), PegsLeft()));
 }
 
+// Escape, or an undo with no jump to take back: the waiting first pick goes back to being a peg,
+// with no box, and the coach's line about it gives way.
+void TForm1::DropPick() {
+  const int hole = FirstPick;
+  if (!DropWaitingPick()) return Announce(kNoPickWords);
+  ShowRulesAgain();
+  Announce(DroppedPickWords(PlaceOf(hole)));
+}
+
 // A step through the history drops a waiting pick first, and takes the jump from one list to
 // the other.
 Jump TForm1::MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to) {
-  DropPickQuietly();
+  DropWaitingPick();
   const Jump jump = from.back();
   from.pop_back();
   to.push_back(jump);
@@ -60,22 +68,4 @@ void TForm1::ShowHistoryStep(const std::string& said) {
   NameHoles();
   ShowRulesAgain();
   Announce(said);
-}
-
-// A waiting first pick goes back to being a plain peg, with no words: those of the undo, the redo
-// or the hint that drops it follow.
-void TForm1::DropPickQuietly() {
-  if (!FirstPickWaiting()) return;
-  PutPeg(FirstPick);
-  FirstPick = -1;
-  SecondPick = -1;
-  NameHoles();
-}
-
-Position TForm1::BoardPosition() const {
-  Position position = 0;
-  for (int hole = 0; hole < HoleCount; ++hole) {
-    if (HoldsPeg(hole)) position |= Position{1} << hole;
-  }
-  return position;
 }

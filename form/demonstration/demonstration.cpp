@@ -11,26 +11,6 @@ namespace {
 constexpr int kChosenBoxLeft = 40;
 }  // namespace
 
-bool TForm1::DemonstrationOpen() const {
-  return Button2->Caption() == kCloseDemo;
-}
-
-bool TForm1::ContinuousDemo() const {
-  return CheckBox1->Checked();
-}
-
-bool TForm1::StepByStepDemo() const {
-  return CheckBox2->Checked();
-}
-
-bool TForm1::DemoPaused() const {
-  return Button6->Down();
-}
-
-bool TForm1::StepByStepButtons() const {
-  return Button4->Caption() == kStepBack;
-}
-
 void TForm1::Button2Click(TObject*) {
   DemoStep = 0;
   StepTicks = 4;

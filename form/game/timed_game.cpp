@@ -5,10 +5,6 @@
 #include "form/game/clock_text.h"
 #include "form/texts.h"
 
-bool TForm1::GameUnderWay() const {
-  return Button1->Caption() == kStop;
-}
-
 void TForm1::Button1Click(TObject*) {
   if (!GameUnderWay()) {
     ResetWindow();
@@ -70,12 +66,4 @@ void TForm1::FinishGame() {
     Label34->SetCaption(PegsLeftVerdict(pegs, time));
   }
   Button1->SetCaption(kReplay);
-}
-
-int TForm1::PegsLeft() const {
-  int pegs = 0;
-  for (int hole = 0; hole < HoleCount; ++hole) {
-    if (HoldsPeg(hole)) ++pegs;
-  }
-  return pegs;
 }

@@ -35,6 +35,7 @@ TEST(Announcements, EachKeyOfAGameSaysWhatItDid) {
     bool box;
   };
   const Case cases[] = {
+      {"APick", kPickF4, "f4, pion choisi", false},
       {"AJumpWhole", kJumpF4ToD4, "f4 en d4, e4 pris, 31 pions", false},
       {"ARefusedMoveBeforeItsBox", Then(kPickF4, {kUp, kSpace}), "Refusé : f4 en f3", true},
       {"AnEmptyHoleBeforeItsBox", {kSpace}, "Refusé : d4 est vide", true},
@@ -60,6 +61,17 @@ TEST(Announcements, EachKeyOfAGameSaysWhatItDid) {
       EXPECT_EQ(said_as_the_box_opened, c.said);
     }
   }
+}
+
+// The mouse's pick is said as the keyboard's is, once: a mouse player's focus is not on the
+// cell, whose new name a screen reader would otherwise not read.
+TEST_F(FormTest, AMousePickIsSaidAsAKeyboardPick) {
+  Type(form, kOnTheBoard);
+  const unsigned before = form.AnnouncementCount();
+  form.Holes[18]->Click();
+  EXPECT_EQ(form.AnnouncementCount(), before + 1);
+  EXPECT_EQ(form.LastAnnouncement(), "f4, pion choisi");
+  EXPECT_EQ(form.LastAnnouncement(), form.Holes[18]->AccessibleName());
 }
 
 TEST_F(FormTest, EscapeLeavesThePegWhereItWasAndTheNextPickStartsAfresh) {

@@ -53,7 +53,7 @@ const LostCase kLost[] = {
     {"TwoJumpsBack", "d2d4 d5d3 b4d4 d3d5 c2c4 I",
      "Perdu : annulez 2 coups pour revenir sur un chemin gagnant"},
     {"BackOnAWinningLine", "d2d4 d5d3 b4d4 d3d5 c2c4 ^Z ^Z I", nullptr},
-    {"OutsideAGame", "J I", "Indice : aucune partie en cours"},
+    {"OutsideAGame", "J I", "Aucune partie en cours"},
 };
 
 class LostHintTest : public HintTest, public ::testing::WithParamInterface<LostCase> {};
@@ -74,3 +74,47 @@ TEST_P(LostHintTest, SaysHowFarBackTheGameCouldStillBeWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LostHintTest, ::testing::ValuesIn(kLost), CaseName());
+
+namespace {
+struct GivingWayCase {
+  const char* name;
+  const char* moves;  // from a game's start to the coach's line
+  const char* then;   // what the player does next
+  const char* said;
+  bool gives_way;  // whether the rules are back in the message area
+};
+
+const GivingWayCase kGivingWay[] = {
+    {"EscapeDropsTheHintsPick", "I", "Esc", "d2 n'est plus choisi", true},
+    {"AnUndoDropsTheHintsPick", "I", "^Z", "d2 n'est plus choisi", true},
+    {"AnUndoTakesBackTheJumpBefore", "f4d4 I", "^Z", "Annulé : d4 en f4, e4 remis, 32 pions", true},
+    {"ARefusedMove", "I", "d3", "Refusé : d2 en d3", true},
+    {"TheSameHoleAgain", "I", "d2", "Refusé : d2 en d2", true},
+    {"TheHintedJump", "I", "d4", "d2 en d4, d3 pris, 31 pions", true},
+    {"AJumpAfterTheLostLine", "d2d4 d5d3 b4d4 d3d5 I", "c2c4", "c2 en c4, c3 pris, 27 pions", true},
+    {"ARedo", "f4d4 ^Z I", "^Y", "Rétabli : f4 en d4, e4 pris, 31 pions", true},
+    {"ThePegsLeftKeepTheLine", "I", "P", "32 pions", false},
+};
+
+class GivingWayTest : public FormTest, public ::testing::WithParamInterface<GivingWayCase> {};
+}  // namespace
+
+// The coach's line is about the board as it stood when asked: once its pick is dropped or the
+// board changes, the rules are back, and a screen reader is told what the key did.
+TEST_P(GivingWayTest, TheCoachsLineGivesWayWhenTheBoardMovesOn) {
+  const GivingWayCase& c = GetParam();
+  Play(form, "J");
+  Play(form, c.moves);
+  const std::string line = form.Label34->Caption();
+  ASSERT_NE(line, kRulesText);
+  std::string shown_as_the_box_opened;
+  platform.inside_next_box.push_back([&] { shown_as_the_box_opened = form.Label34->Caption(); });
+  Play(form, c.then);
+  EXPECT_EQ(form.LastAnnouncement(), c.said);
+  EXPECT_EQ(form.Label34->Caption(), c.gives_way ? std::string(kRulesText) : line);
+  if (!platform.boxes.empty()) {
+    EXPECT_EQ(shown_as_the_box_opened, kRulesText) << "the move error opens over the rules";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GivingWayTest, ::testing::ValuesIn(kGivingWay), CaseName());

@@ -50,7 +50,8 @@ const UndoCase kCases[] = {
     {"AWaitingPickIsDropped", "f4d4 d2 ^Z", kStartPicture, "Annulé : d4 en f4, e4 remis, 32 pions"},
     {"RedoDropsAWaitingPick", "f4d4 ^Z d2 ^Y", kAfterFirstJump,
      "Rétabli : f4 en d4, e4 pris, 31 pions"},
-    {"APickWaitsWhenNothingIsUndone", "d2 ^Z", kStartPicked, "Rien à annuler"},
+    {"WithNoJumpTheUndoDropsThePick", "d2 ^Z", kStartPicture, "d2 n'est plus choisi"},
+    {"APickWaitsWhenNothingIsRedone", "d2 ^Y", kStartPicked, "Rien à rétablir"},
 };
 
 // How many clicks of "-" from the full board: 2 a smaller size, 5 parks the board.
@@ -95,11 +96,12 @@ struct EndCase {
 };
 
 const EndCase kEnds[] = {
-    {"Stop", kStartPicture, "f4d4 J ^Z", kAfterFirstJump, "Rien à annuler"},
+    {"Stop", kStartPicture, "f4d4 J ^Z", kAfterFirstJump, "Aucune partie en cours"},
+    {"StopThenRedo", kStartPicture, "f4d4 ^Z J ^Y", kStartPicture, "Aucune partie en cours"},
     {"StopThenANewGame", kStartPicture, "f4d4 J J ^Z", kStartPicture, "Rien à annuler"},
     {"NothingToRedoInANewGame", kStartPicture, "f4d4 ^Z J J ^Y", kStartPicture, "Rien à rétablir"},
-    {"TheDemonstration", kStartPicture, "f4d4 J O ^Z", kStartPicture, "Rien à annuler"},
-    {"TheCelebration", kOneJumpFromTheWin, "d2d4 J ^Z", kWonPicture, "Rien à annuler"},
+    {"TheDemonstration", kStartPicture, "f4d4 J O ^Z", kStartPicture, "Aucune partie en cours"},
+    {"TheCelebration", kOneJumpFromTheWin, "d2d4 J ^Z", kWonPicture, "Aucune partie en cours"},
 };
 
 class HistoryEndTest : public FormTest, public ::testing::WithParamInterface<EndCase> {};

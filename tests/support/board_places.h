@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Where each hole stands on the 7 by 7 grid of the cross.
-struct Place {
-  int row;
-  int column;
-};
+#include "solver/cross.h"
 
-// The hole index at a row and column, or -1 at a cut-away corner and off the grid.
-int HoleAt(int row, int column);
+// Where each hole stands on the 7 by 7 grid of the cross: the form numbers its holes as the
+// solver does, so HoleAt(row, column) gives the hole at a place (-1 at a cut-away corner and off
+// the grid), and this the row and column of a hole.
+using Place = GridPlace;
 
-// The row and column of a hole index.
-Place PlaceOfHole(int hole);
+constexpr Place PlaceOfHole(int hole) {
+  return kPlaces[hole];
+}

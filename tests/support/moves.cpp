@@ -24,6 +24,10 @@ void Play(TForm1& form, std::string_view moves) {
       form.KeyDown('Z', ssCtrl | ssShift);
     } else if (token == "I") {
       form.KeyDown('I', 0, U'i');
+    } else if (token == "Esc") {
+      form.KeyDown(VK_ESCAPE, 0);
+    } else if (token == "P") {
+      form.KeyDown('P', 0, U'p');
     } else if (token == "J") {
       form.Button1->Click();
     } else if (token == "O") {

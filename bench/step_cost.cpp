@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
   const double ns =
       std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 
-  if (form.DemoStep != steps) {
-    std::fprintf(stderr, "step_cost: the demonstration reached step %d of %d\n", form.DemoStep,
+  if (form.Demo().step != steps) {
+    std::fprintf(stderr, "step_cost: the demonstration reached step %d of %d\n", form.Demo().step,
                  steps);
     return 1;
   }

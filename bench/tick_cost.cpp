@@ -58,7 +58,7 @@ void AtRest(TForm1&) {}
 
 void PickWaiting(TForm1& form) {
   form.Button1->Click();
-  form.Holes[18]->Click();
+  form.Hole(18)->Click();
 }
 
 void DemonstrationAtTopSpeed(TForm1& form) {
@@ -70,9 +70,9 @@ void DemonstrationAtTopSpeed(TForm1& form) {
 
 void Celebration(TForm1& form) {
   form.Button1->Click();
-  for (const int hole : SolutionScript) form.Holes[hole]->Click();
+  for (const int hole : SolutionScript) form.Hole(hole)->Click();
   form.Button1->Click();
-  if (!form.Celebrating) {
+  if (!form.Celebration().on) {
     std::fprintf(stderr, "tick_cost: the solved game did not start a celebration\n");
     std::exit(1);
   }

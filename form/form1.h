@@ -118,15 +118,6 @@ class TForm1 : public TForm {
 
   static constexpr int HoleCount = 33;
   static constexpr int CenterHole = 16;
-  // The cells by hole index, the geometry and the picks.
-  std::array<TLabel*, HoleCount> Holes{};
-  std::int32_t CellPitch = kFullPitch;
-  std::int32_t BoardLeft = CentredLeft(kFullPitch);
-  std::int32_t BoardTop = CentredTop(kFullPitch);
-  std::int32_t FirstPick = -1;
-  std::int32_t SecondPick = -1;
-  // The hole under the keyboard's cursor; the centre at every game's start.
-  std::int32_t Cursor = CenterHole;
 
   // The timed game and its celebration (form/game/).
   void Button1Click(TObject* Sender);
@@ -137,20 +128,6 @@ class TForm1 : public TForm {
   void StartCelebration();
   void CelebrationTick();
   void StopCelebration();
-
-  // Game clock.
-  std::int32_t Seconds = -1;
-  std::int32_t Minutes = 0;
-  std::int32_t ClockTicks = 0;
-  // Counts the games started, so that a tick waiting behind the one-hour
-  // notice can tell whether its game is still the one under way.
-  std::uint32_t GameNumber = 0;
-
-  // Celebration.
-  bool Celebrating = false;
-  bool Growing = false;
-  std::int32_t SavedPitch = 0;
-  std::int32_t SavedLeft = 0;
 
   // The demonstration (form/demonstration/): its button, its two modes, the step and speed
   // buttons, its ticks, and one step of the solution played as a click.
@@ -175,10 +152,6 @@ class TForm1 : public TForm {
   void DemoAdvanceTick();
   void PlayDemoStep(std::int32_t k);
 
-  std::int32_t DemoStep = 0;
-  std::int32_t StepTicks = 4;
-  std::int32_t DemoTicks = 0;
-
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
   // about box, quitting, and putting the whole window or the board back as it starts.
   void Timer1OnTimer(TObject* Sender);
@@ -191,9 +164,6 @@ class TForm1 : public TForm {
   void Button3Click(TObject* Sender);
   void ResetWindow();
   void ResetBoard();
-
-  // Title marquee: 1 while the labels move together, 0 while they move apart.
-  std::uint8_t MarqueeDir = 0;
 
   // The coach (form/coach/): the jumps taken back and played again, the hint, and the board's
   // menu that offers them (Ctrl+Z or Backspace, Ctrl+Y or Ctrl+Shift+Z, "i").
@@ -216,12 +186,82 @@ class TForm1 : public TForm {
   TMenuItem* Annuler1;     // undo
   TMenuItem* Retablir1;    // redo
   TMenuItem* Indice1;      // the hint
+
+  // What the form keeps besides its controls' properties, asked by name: the tests and the tools
+  // read the game's state through these alone.
+  TLabel* Hole(int hole) const { return Holes[hole]; }
+  const std::array<TLabel*, HoleCount>& HoleCells() const { return Holes; }
+  struct PickState {
+    std::int32_t first;  // the first pick, or -1
+    std::int32_t second;
+  };
+  PickState Picks() const { return {FirstPick, SecondPick}; }
+  // The hole under the keyboard's cursor.
+  std::int32_t CursorHole() const { return Cursor; }
+  struct BoardGeometry {
+    std::int32_t pitch;  // from a cell to the next
+    std::int32_t left;   // the grid's corner
+    std::int32_t top;
+  };
+  BoardGeometry Geometry() const { return {CellPitch, BoardLeft, BoardTop}; }
+  struct GameClock {
+    std::int32_t minutes;
+    std::int32_t seconds;  // -1 until the game's first tick
+    std::int32_t ticks;    // of the second under way
+    std::uint32_t game;    // the games started
+  };
+  GameClock Clock() const { return {Minutes, Seconds, ClockTicks, GameNumber}; }
+  struct CelebrationState {
+    bool on;
+    bool growing;  // whether the board's next pulse grows it
+  };
+  CelebrationState Celebration() const { return {Celebrating, Growing}; }
+  struct DemoProgress {
+    std::int32_t step;        // the solution's steps shown, 0 to 62
+    std::int32_t step_ticks;  // the ticks between two steps of the continuous demonstration
+    std::int32_t ticks;       // counted towards the next step
+  };
+  DemoProgress Demo() const { return {DemoStep, StepTicks, DemoTicks}; }
+  bool TitlesMovingTogether() const { return MarqueeDir == 1; }
+  const std::vector<Jump>& StandingJumps() const { return JumpsStanding; }
+  const std::vector<Jump>& UndoneJumps() const { return JumpsUndone; }
+
+ private:
+  // The tests' own door, to put the form in a state that play reaches only slowly, or to plant
+  // a fault for the soak's invariants to find (tests/support/form_internals.h).
+  friend class FormInternals;
+
+  // The game's state besides its controls: the cells by hole index, the board's geometry, the
+  // picks and the keyboard's cursor (the centre at every game's start).
+  std::array<TLabel*, HoleCount> Holes{};
+  std::int32_t CellPitch = kFullPitch;
+  std::int32_t BoardLeft = CentredLeft(kFullPitch);
+  std::int32_t BoardTop = CentredTop(kFullPitch);
+  std::int32_t FirstPick = -1;
+  std::int32_t SecondPick = -1;
+  std::int32_t Cursor = CenterHole;
+  // The game's clock. GameNumber counts the games started, so that a tick waiting behind the
+  // one-hour notice can tell whether its game is still the one under way.
+  std::int32_t Seconds = -1;
+  std::int32_t Minutes = 0;
+  std::int32_t ClockTicks = 0;
+  std::uint32_t GameNumber = 0;
+  // The celebration, and the board's size and place it pulses back to.
+  bool Celebrating = false;
+  bool Growing = false;
+  std::int32_t SavedPitch = 0;
+  std::int32_t SavedLeft = 0;
+  // The demonstration's progress.
+  std::int32_t DemoStep = 0;
+  std::int32_t StepTicks = 4;
+  std::int32_t DemoTicks = 0;
+  // Title marquee: 1 while the labels move together, 0 while they move apart.
+  std::uint8_t MarqueeDir = 0;
   // The game's jumps standing, the first played first, and those taken back, the last taken
   // back last: the next to play again.
   std::vector<Jump> JumpsStanding;
   std::vector<Jump> JumpsUndone;
 
- private:
   // Helpers of the board (form/board/).
   PickResult TryMove();
   void ShowMoveError();

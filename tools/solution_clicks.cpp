@@ -9,7 +9,7 @@
 
 void PrintSolutionClicks(const TForm1& form) {
   for (const int hole : SolutionScript) {
-    const TLabel& cell = *form.Holes[hole];
+    const TLabel& cell = *form.Hole(hole);
     std::printf("%d %d\n", cell.Left() + cell.Width() / 2, cell.Top() + cell.Height() / 2);
   }
 }

@@ -85,13 +85,13 @@ int main(int argc, char** argv) {
   FormWindow window(form);
   window.show();
   form.Button1->Click();
-  if (walk == "click" || walk == "tick") form.Holes[kF4]->Click();
+  if (walk == "click" || walk == "tick") form.Hole(kF4)->Click();
   if (walk == "undo") {
-    form.Holes[kF4]->Click();
-    form.Holes[TForm1::CenterHole]->Click();
+    form.Hole(kF4)->Click();
+    form.Hole(TForm1::CenterHole)->Click();
   }
   Settle();
-  MouseClick click_on_the_centre(window, *form.Holes[TForm1::CenterHole]);
+  MouseClick click_on_the_centre(window, *form.Hole(TForm1::CenterHole));
   if (walk == "tick") form.Timer1->SetEnabled(true);
 
   StartRecordingCalls();

@@ -59,7 +59,7 @@ void PrintWindowPlaces(const TForm1& form) {
   for (int row = 0; row < kGridSide; ++row) {
     for (int column = 0; column < kGridSide; ++column) {
       if (!OnCross(row, column)) continue;
-      std::printf("hole %d %d %s\n", row, column, form.Holes[hole++]->Name().c_str());
+      std::printf("hole %d %d %s\n", row, column, form.Hole(hole++)->Name().c_str());
     }
   }
   const std::string progress = DemoProgressCaption(0, 0);

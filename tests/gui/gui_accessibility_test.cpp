@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "board_sizes.h"
+#include "form_internals.h"
 #include "gui_fixture.h"
 #include "screen_reader_listens.h"
 
@@ -151,25 +152,25 @@ void GuiAccessibilityTest::theTreeSaysWhatEachControlIs() {
 void GuiAccessibilityTest::pressingAHoleClicksIt() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
-  Press(*form.Holes[18]);
-  QCOMPARE(form.FirstPick, -1);
-  QTRY_COMPARE(form.FirstPick, 18);
-  Press(*form.Holes[16]);
-  QTRY_COMPARE(form.Holes[16]->Caption(), "|");
-  QCOMPARE(form.Holes[17]->Caption(), "'");
-  QCOMPARE(form.Holes[18]->Caption(), "'");
+  Press(*form.Hole(18));
+  QCOMPARE(form.Picks().first, -1);
+  QTRY_COMPARE(form.Picks().first, 18);
+  Press(*form.Hole(16));
+  QTRY_COMPARE(form.Hole(16)->Caption(), "|");
+  QCOMPARE(form.Hole(17)->Caption(), "'");
+  QCOMPARE(form.Hole(18)->Caption(), "'");
 
   InsideBox refused([&](QMessageBox&) { return true; });
-  Press(*form.Holes[17]);  // empty: cannot start a move
+  Press(*form.Hole(17));  // empty: cannot start a move
   const bool returned_before_the_box = OpenBox() == nullptr;
   QTRY_VERIFY(refused.Closed());
   QVERIFY(returned_before_the_box);
 
   form.Button1Click(form.Button1);  // the game ends; its holes take no more presses
-  QCOMPARE(Reader(*form.Holes[20])->actionInterface()->actionNames(), QStringList{});
-  Press(*form.Holes[20]);
+  QCOMPARE(Reader(*form.Hole(20))->actionInterface()->actionNames(), QStringList{});
+  Press(*form.Hole(20));
   QTest::qWait(20);
-  QCOMPARE(form.FirstPick, -1);
+  QCOMPARE(form.Picks().first, -1);
 }
 
 void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
@@ -179,15 +180,15 @@ void GuiAccessibilityTest::onlyTheCursorsHoleIsFocusedAndOnlyDuringAGame() {
   game->Key(Qt::Key_Tab);  // onto the board, at its centre
   game->Key(Qt::Key_Right);
 
-  const QAccessible::State cursor = Reader(*form.Holes[17])->state();
+  const QAccessible::State cursor = Reader(*form.Hole(17))->state();
   QVERIFY(cursor.focusable && cursor.focused);
-  QVERIFY(!Reader(*form.Holes[16])->state().focusable);
-  QVERIFY(!Reader(*form.Holes[16])->state().focused);
+  QVERIFY(!Reader(*form.Hole(16))->state().focusable);
+  QVERIFY(!Reader(*form.Hole(16))->state().focused);
   QCOMPARE(Heard({QAccessible::Focus}), (QStringList{"Label17 Focus", "Label18 Focus"}));
 
   form.Button1Click(form.Button1);
-  QVERIFY(!Reader(*form.Holes[17])->state().focusable);
-  QVERIFY(!Reader(*form.Holes[17])->state().focused);
+  QVERIFY(!Reader(*form.Hole(17))->state().focusable);
+  QVERIFY(!Reader(*form.Hole(17))->state().focused);
 }
 
 // A pick under the cursor is said aloud as the focused hole's name changes, a jump whole in
@@ -209,7 +210,7 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   QStringList blink;
   for (int tick = 0; tick < 4; ++tick) {
     Tick();
-    blink << QString::fromStdString(form.Holes[18]->Caption());
+    blink << QString::fromStdString(form.Hole(18)->Caption());
   }
   QCOMPARE(blink, (QStringList{"", "|", "", "|"}));
   // Only the clock, shown from the first tick.
@@ -222,7 +223,7 @@ void GuiAccessibilityTest::aHoleIsHeardWhenItsStateChangesNeverWhenItBlinks() {
   QCOMPARE(Heard(names),
            (QStringList{"Label17 NameChanged", "Label18 NameChanged", "Label19 NameChanged",
                         "announcer(f4 en d4, e4 pris, 31 pions) ObjectShow"}));
-  QCOMPARE(Reader(*form.Holes[18])->text(QAccessible::Name), "f4, vide");
+  QCOMPARE(Reader(*form.Hole(18))->text(QAccessible::Name), "f4, vide");
 }
 
 void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {
@@ -241,9 +242,9 @@ void GuiAccessibilityTest::theWindowIsAFrameNamedByItsLiveCaption() {
 void GuiAccessibilityTest::theVerdictAndTheNoticeAreAnnouncedAsTheyAppear() {
   TForm1& form = game->form;
   form.Button1Click(form.Button1);
-  form.Minutes = 59;
-  form.Seconds = 58;
-  form.ClockTicks = 0;
+  FormInternals::Minutes(form) = 59;
+  FormInternals::Seconds(form) = 58;
+  FormInternals::ClockTicks(form) = 0;
   ForgetEvents();
 
   QStringList heard_with_the_notice;
@@ -410,7 +411,7 @@ void GuiAccessibilityTest::theTreePutsEachHoleWhereItIsDrawn() {
     const QImage shown = game->window.grab().toImage();
     const QRect window = AsTheBridgeHandsItOn(WindowReader(), game->window);
     QCOMPARE(shown.size(), window.size());
-    for (const TLabel* hole : form.Holes) {
+    for (const TLabel* hole : form.HoleCells()) {
       const QRect tree = AsTheBridgeHandsItOn(Reader(*hole), game->window);
       const QRect in_window = tree.translated(-window.topLeft());
       const QRgb colour = hole->Caption() == "|" ? kGreen : kWhite;

@@ -74,7 +74,7 @@ void GuiBareXTest::aBoxTakesEnterAndGivesTheKeysBack() {
     play_caption_inside = form.Button1->Caption();
     return true;
   });
-  game.Click(*form.Holes[16]);  // the empty centre: no move starts there
+  game.Click(*form.Hole(16));  // the empty centre: no move starts there
 
   QVERIFY2(inside.Satisfied(), "the refused move opened no box");
   QVERIFY(typed);

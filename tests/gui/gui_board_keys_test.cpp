@@ -19,7 +19,7 @@ class GuiBoardKeysTest : public GuiGameTest {
   void theCursorShows();
 
  private:
-  TLabel& Centre() const { return *game->form.Holes[TForm1::CenterHole]; }
+  TLabel& Centre() const { return *game->form.Hole(TForm1::CenterHole); }
   QWidget* Focused() const { return QApplication::focusWidget(); }
 };
 
@@ -54,14 +54,14 @@ void GuiBoardKeysTest::aClickNeverFocusesACell() {
   TForm1& form = game->form;
   game->Key(Qt::Key_J);
   game->Click(*form.Label19);
-  QCOMPARE(form.FirstPick, 18);
+  QCOMPARE(form.Picks().first, 18);
   QCOMPARE(form.ActiveControl(), form.Button1);
   QCOMPARE(Focused(), game->WidgetOf(*form.Button1));
 
   game->Key(Qt::Key_Tab);
   game->Click(*form.Label17);  // the move into the centre, with the mouse
   QCOMPARE(QString::fromStdString(BoardPicture(form)), QString(kAfterFirstJump.data()));
-  QCOMPARE(form.Cursor, TForm1::CenterHole);
+  QCOMPARE(form.CursorHole(), TForm1::CenterHole);
   QCOMPARE(Focused(), game->WidgetOf(Centre()));
 }
 

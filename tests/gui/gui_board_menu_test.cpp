@@ -33,7 +33,7 @@ class GuiBoardMenuTest : public GuiGameTest {
     game->Click(*game->form.Label19);
     game->Click(*game->form.Label17);
   }
-  QWidget* Board() const { return game->WidgetOf(*game->form.Holes[game->form.Cursor]); }
+  QWidget* Board() const { return game->WidgetOf(*game->form.Hole(game->form.CursorHole())); }
 };
 
 void GuiBoardMenuTest::aRightClickOpensItAtTheCell() {
@@ -69,7 +69,7 @@ void GuiBoardMenuTest::shiftF10ChoosesWithTheMenusKeys() {
   QTest::keyClick(&menu, Qt::Key_Down);
   QCOMPARE(menu.activeAction(), menu.actions().at(2));
   QTest::keyClick(&menu, Qt::Key_Return);
-  QTRY_VERIFY(game->form.FirstPick >= 0);
+  QTRY_VERIFY(game->form.Picks().first >= 0);
   QCOMPARE(QString::fromStdString(game->form.LastAnnouncement()).left(9), QString("Indice : "));
   QTRY_COMPARE(QApplication::focusWidget(), Board());
 }

@@ -131,7 +131,7 @@ void GuiInputTest::mouseClicksFocusAndPressOnce() {
 void GuiInputTest::aMoveByTwoClicksThenTheVerdict() {
   TForm1& form = game->form;
   game->Click(*form.Label19);  // disabled before a game: nothing happens
-  QCOMPARE(form.FirstPick, -1);
+  QCOMPARE(form.Picks().first, -1);
 
   game->Click(*form.Button1);
   QCOMPARE(form.Button1->Caption(), "&Stop!");
@@ -205,17 +205,17 @@ void GuiInputTest::punctuationAcceleratorsDriveTheDemonstration() {
   form.Button2Click(form.Button2);
   form.CheckBox1->SetChecked(true);  // "&--" and "+&+"
   game->Key(Qt::Key_Plus, Qt::AltModifier);
-  QCOMPARE(form.StepTicks, 2);
+  QCOMPARE(form.Demo().step_ticks, 2);
   game->Key(Qt::Key_Minus, Qt::AltModifier);
   game->Key(Qt::Key_Minus, Qt::AltModifier);
-  QCOMPARE(form.StepTicks, 8);
+  QCOMPARE(form.Demo().step_ticks, 8);
 
   form.CheckBox2->SetChecked(true);  // "&<<" and ">&>"
   game->Key(Qt::Key_Greater, Qt::AltModifier);
   game->Key(Qt::Key_Greater, Qt::AltModifier);
-  QCOMPARE(form.DemoStep, 2);
+  QCOMPARE(form.Demo().step, 2);
   game->Key(Qt::Key_Less, Qt::AltModifier);
-  QCOMPARE(form.DemoStep, 1);
+  QCOMPARE(form.Demo().step, 1);
 }
 
 void GuiInputTest::wideCharacterAcceleratorsPressTheirButton_data() {
@@ -240,7 +240,7 @@ void GuiInputTest::wideCharacterAcceleratorsPressTheirButton() {
   QTest::sendKeyEvent(QTest::Click, game->window.windowHandle(), Qt::Key(key), typed,
                       Qt::NoModifier);
 
-  QCOMPARE(form.CellPitch, kBoardSizes[1].pitch);
+  QCOMPARE(form.Geometry().pitch, kBoardSizes[1].pitch);
 }
 
 // Over every control shown at the start and in both demonstration modes.
@@ -283,10 +283,10 @@ void GuiInputTest::aPressWhileTheBoardIsLockedPicksNothing() {
   QCOMPARE(form.Button1->Caption(), "&Stop!");
   QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, middle);
 
-  QCOMPARE(form.FirstPick, -1);
+  QCOMPARE(form.Picks().first, -1);
   QTRY_COMPARE(game->ScreenPixel(cell.Left() + 2, cell.Top() + 2), kGreen);  // not picked red
   game->Click(cell);  // and the next click picks
-  QCOMPARE(form.FirstPick, 18);
+  QCOMPARE(form.Picks().first, 18);
   QTRY_COMPARE(game->ScreenPixel(cell.Left() + 2, cell.Top() + 2), kRed);
 }
 

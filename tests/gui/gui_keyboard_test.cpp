@@ -67,7 +67,7 @@ void GuiKeyboardTest::theDefaultLookSitsOnTheButtonEnterPresses() {
   game->Key(Qt::Key_Tab, Qt::ShiftModifier);
   game->Key(Qt::Key_J);
   game->Key(Qt::Key_Tab);
-  QCOMPARE(form.ActiveControl(), form.Holes[TForm1::CenterHole]);
+  QCOMPARE(form.ActiveControl(), form.Hole(TForm1::CenterHole));
   QCOMPARE(DefaultLooks(), QStringList{"Button1"});
   game->Key(Qt::Key_Tab);
   QCOMPARE(DefaultLooks(), QStringList{"Button3"});

@@ -121,10 +121,10 @@ std::pair<int, int> CaptionColumns(GuiGame& game, TControl& control, const std::
 class CellPaints : public QObject {
  public:
   explicit CellPaints(GuiGame& game) : game_(game) {
-    for (TLabel* cell : game.form.Holes) game.WidgetOf(*cell)->installEventFilter(this);
+    for (TLabel* cell : game.form.HoleCells()) game.WidgetOf(*cell)->installEventFilter(this);
   }
   ~CellPaints() override {
-    for (TLabel* cell : game_.form.Holes) game_.WidgetOf(*cell)->removeEventFilter(this);
+    for (TLabel* cell : game_.form.HoleCells()) game_.WidgetOf(*cell)->removeEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -134,7 +134,7 @@ class CellPaints : public QObject {
 
   QStringList Painted() {
     QStringList names;
-    for (TLabel* cell : game_.form.Holes) {
+    for (TLabel* cell : game_.form.HoleCells()) {
       if (painted_.count(game_.WidgetOf(*cell)) != 0) names << QString::fromStdString(cell->Name());
     }
     painted_.clear();
@@ -240,7 +240,7 @@ void GuiPaintTest::sizeStepsLeaveNoStaleFrame() {
                               .arg(point.y())));
     }
   }
-  QCOMPARE(form.CellPitch, 40);
+  QCOMPARE(form.Geometry().pitch, 40);
 }
 
 void GuiPaintTest::outlineEdgeRepaintedAlone_data() {

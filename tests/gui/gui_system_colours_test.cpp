@@ -95,7 +95,7 @@ void GuiSystemColoursTest::bevelsAndFramesInTheSchemesColours() {
 // up and left in the shadow. Smoothed glyphs cover their pixels partly; the colour each pixel
 // was drawn in comes back from its blend with the cell's green, as its share of grey.
 void GuiSystemColoursTest::aDisabledCellsMarkIsEmbossedInHighlightAndShadow() {
-  const TLabel& cell = *game->form.Holes[0];
+  const TLabel& cell = *game->form.Hole(0);
   QVERIFY(!cell.Enabled());
   const QImage shown = game->Shown(cell);
   QCOMPARE(Hex(shown.pixel(0, 0)), Hex(kGreen));

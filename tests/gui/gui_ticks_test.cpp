@@ -6,6 +6,7 @@
 
 #include "board_picture.h"
 #include "form/solution.h"
+#include "form_internals.h"
 #include "gui_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string Picture(std::string_view picture) {
 // Starts a game and plays the stored solution with the mouse.
 void PlayTheSolution(GuiGame& game) {
   game.Click(*game.form.Button1);
-  for (const std::int8_t hole : SolutionScript) game.Click(*game.form.Holes[hole]);
+  for (const std::int8_t hole : SolutionScript) game.Click(*game.form.Hole(hole));
 }
 
 // One tick of the game's timer, then each cell's colour as the screen shows it.
@@ -32,7 +33,7 @@ QString TickAndLook(GuiGame& game) {
   game.form.Timer1->Tick();
   QCoreApplication::processEvents();
   QString colours;
-  for (const TLabel* cell : game.form.Holes) {
+  for (const TLabel* cell : game.form.HoleCells()) {
     colours += QString::number(game.ScreenPixel(cell->Left() + 1, cell->Top() + 1), 16) + ' ';
   }
   return colours;
@@ -57,9 +58,9 @@ class GuiTicksTest : public GuiGameTest {
 void GuiTicksTest::ticksRunInsideTheOneHourNotice() {
   TForm1& form = game->form;
   game->Click(*form.Button1);
-  form.Minutes = 59;
-  form.Seconds = 58;
-  form.ClockTicks = 0;
+  FormInternals::Minutes(form) = 59;
+  FormInternals::Seconds(form) = 58;
+  FormInternals::ClockTicks(form) = 0;
 
   QString notice;
   int ticks_inside = 0;
@@ -71,9 +72,9 @@ void GuiTicksTest::ticksRunInsideTheOneHourNotice() {
       if (last_left != -1) ++ticks_inside;
       last_left = form.Label35->Left();
     }
-    if (ticks_inside < 3 || form.Minutes != 60) return false;
+    if (ticks_inside < 3 || form.Clock().minutes != 60) return false;
     game->Click(*form.Label19);
-    picked_inside = form.FirstPick == 18;
+    picked_inside = form.Picks().first == 18;
     return true;
   });
   QTRY_VERIFY_WITH_TIMEOUT(inside.Closed(), kPatience);
@@ -81,9 +82,9 @@ void GuiTicksTest::ticksRunInsideTheOneHourNotice() {
   QVERIFY(inside.Satisfied());
   QCOMPARE(notice, "Vous avez dépassé le temps imparti ; soit une heure");
   QVERIFY(picked_inside);
-  QCOMPARE(form.Minutes, 60);
+  QCOMPARE(form.Clock().minutes, 60);
   QVERIFY2(form.Caption().starts_with("Vormaline - [Jeu] - 60:"), form.Caption().c_str());
-  QCOMPARE(form.FirstPick, 18);
+  QCOMPARE(form.Picks().first, 18);
 }
 
 void GuiTicksTest::continuousDemonstrationAtSpeedFiveSolvesTheBoard() {
@@ -93,7 +94,7 @@ void GuiTicksTest::continuousDemonstrationAtSpeedFiveSolvesTheBoard() {
   QVERIFY(form.CheckBox1->Checked());
   game->Click(*form.Button5);  // "+&+" twice: from speed 3 to 5
   game->Click(*form.Button5);
-  QCOMPARE(form.StepTicks, 1);
+  QCOMPARE(form.Demo().step_ticks, 1);
 
   QTRY_COMPARE_WITH_TIMEOUT(form.Caption(), "Vormaline - Solution - Coup : 62/62", kPatience);
   QCOMPARE(Picture(form), Picture(kWonPicture));
@@ -106,9 +107,9 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   TForm1& form = game->form;
   game->Click(*form.Button7);
   game->Click(*form.Button7);
-  const int pitch = form.CellPitch;
-  const int left = form.BoardLeft;
-  const int top = form.BoardTop;
+  const int pitch = form.Geometry().pitch;
+  const int left = form.Geometry().left;
+  const int top = form.Geometry().top;
   QCOMPARE(pitch, 28);
 
   PlayTheSolution(*game);
@@ -116,17 +117,17 @@ void GuiTicksTest::wonGameCelebratesUntilReplay() {
   game->Click(*form.Button1);
   QVERIFY2(form.Label34->Caption().starts_with("Bravo!!!\nVous êtes un vrai vormaline"),
            form.Label34->Caption().c_str());
-  QVERIFY(form.Celebrating);
+  QVERIFY(form.Celebration().on);
 
-  QTRY_VERIFY_WITH_TIMEOUT(form.CellPitch != pitch, kPatience);
+  QTRY_VERIFY_WITH_TIMEOUT(form.Geometry().pitch != pitch, kPatience);
   QTRY_COMPARE_WITH_TIMEOUT(game->ScreenPixel(240, 392), kAqua, kPatience);  // no yellow box
 
   game->Click(*form.Button1);
   QCOMPARE(form.Button1->Caption(), "&Stop!");
-  QVERIFY(!form.Celebrating);
-  QCOMPARE(form.CellPitch, pitch);
-  QCOMPARE(form.BoardLeft, left);
-  QCOMPARE(form.BoardTop, top);
+  QVERIFY(!form.Celebration().on);
+  QCOMPARE(form.Geometry().pitch, pitch);
+  QCOMPARE(form.Geometry().left, left);
+  QCOMPARE(form.Geometry().top, top);
   QCOMPARE(Picture(form), Picture(kStartPicture));
   QVERIFY(form.Button7->Visible() && form.Button8->Visible() && form.Label39->Visible());
   QTRY_COMPARE_WITH_TIMEOUT(game->ScreenPixel(240, 392), kYellow, kPatience);
@@ -139,7 +140,7 @@ void GuiTicksTest::celebrationColoursHoldForASecondThenChange() {
   form.Timer1->SetInterval(kPatience);  // ticks come from the test alone
   PlayTheSolution(*game);
   game->Click(*form.Button1);
-  QVERIFY(form.Celebrating);
+  QVERIFY(form.Celebration().on);
 
   // Two ticks within one second; should a second end between them, they are tried again.
   std::int64_t second = 0;

@@ -68,10 +68,10 @@ TEST(Announcements, EachKeyOfAGameSaysWhatItDid) {
 TEST_F(FormTest, AMousePickIsSaidAsAKeyboardPick) {
   Type(form, kOnTheBoard);
   const unsigned before = form.AnnouncementCount();
-  form.Holes[18]->Click();
+  form.Hole(18)->Click();
   EXPECT_EQ(form.AnnouncementCount(), before + 1);
   EXPECT_EQ(form.LastAnnouncement(), "f4, pion choisi");
-  EXPECT_EQ(form.LastAnnouncement(), form.Holes[18]->AccessibleName());
+  EXPECT_EQ(form.LastAnnouncement(), form.Hole(18)->AccessibleName());
 }
 
 TEST_F(FormTest, EscapeLeavesThePegWhereItWasAndTheNextPickStartsAfresh) {
@@ -79,7 +79,7 @@ TEST_F(FormTest, EscapeLeavesThePegWhereItWasAndTheNextPickStartsAfresh) {
   Tick();  // the pick blinks off
   Type(form, {kEscape});
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.Holes[18]->AccessibleName(), "f4, pion");
+  EXPECT_EQ(form.Hole(18)->AccessibleName(), "f4, pion");
   Type(form, {kLeft, kLeft, kSpace});  // d4, empty: a first pick, refused
   EXPECT_EQ(form.LastAnnouncement(), "Refusé : d4 est vide");
 }
@@ -157,7 +157,7 @@ TEST_F(FormTest, TheContinuousDemonstrationTellsEachJumpOnce) {
   Type(form, Times(2, Typed(U'+')));
   const unsigned before = form.AnnouncementCount();
   Tick(kSolutionSteps);
-  EXPECT_EQ(form.DemoStep, kSolutionSteps);
+  EXPECT_EQ(form.Demo().step, kSolutionSteps);
   EXPECT_EQ(form.AnnouncementCount(), before + kSolutionSteps / 2);
   EXPECT_EQ(form.LastAnnouncement(), "Coup 62 sur 62 : b4 en d4, c4 pris, fin de la solution");
   Tick(20);
@@ -180,9 +180,9 @@ TEST_F(FormTest, PauseIsDownWhileTheDemonstrationStandsStill) {
   Type(form, {Typed(U'a')});
   EXPECT_TRUE(form.Button6->Down());
   EXPECT_EQ(form.Button6->Caption(), "P&ause");
-  const std::int32_t step = form.DemoStep;
+  const std::int32_t step = form.Demo().step;
   Tick(8);
-  EXPECT_EQ(form.DemoStep, step);
+  EXPECT_EQ(form.Demo().step, step);
   Type(form, {Typed(U'f')});  // Fermer
   EXPECT_FALSE(form.Button6->Down());
 }

@@ -21,7 +21,7 @@ std::string PlaceOf(int hole) {
 
 int HoleOf(const TForm1& form, const TControl* control) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    if (form.Holes[hole] == control) return hole;
+    if (form.Hole(hole) == control) return hole;
   }
   return -1;
 }
@@ -48,14 +48,14 @@ std::vector<std::string> TabCycle(TForm1& form) {
 
 int HolesThatAreTabStops(const TForm1& form) {
   int count = 0;
-  for (const TLabel* hole : form.Holes) count += hole->TabStop() ? 1 : 0;
+  for (const TLabel* hole : form.HoleCells()) count += hole->TabStop() ? 1 : 0;
   return count;
 }
 
 // The way the arrows take from the cursor to a place: along the middle band
 // first, where every column has its hole, then along the arm.
 std::vector<Stroke> ArrowsTo(const TForm1& form, std::string_view place) {
-  const Place from = PlaceOfHole(form.Cursor);
+  const Place from = PlaceOfHole(form.CursorHole());
   const Place to = PlaceOfHole(HoleNamed(place));
   std::vector<Stroke> strokes;
   const auto across = [&] {
@@ -91,7 +91,7 @@ std::string NamesAgainstPicture(const TForm1& form) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
     const Place place = PlaceOfHole(hole);
     const std::string expected = ExpectedName(hole, picture[place.row * 8 + place.column]);
-    const std::string& name = form.Holes[hole]->AccessibleName();
+    const std::string& name = form.Hole(hole)->AccessibleName();
     if (name != expected) wrong += "\"" + name + "\" instead of \"" + expected + "\"\n";
   }
   return wrong.empty() ? wrong : picture + wrong;
@@ -137,7 +137,7 @@ TEST_F(FormTest, TheCelebrationKeepsTheBoardOutOfTheFocus) {
   Type(form, kEnterTheBoard);
   SetBoard(form, kWonPicture);
   Key(VK_RETURN);
-  ASSERT_TRUE(form.Celebrating);
+  ASSERT_TRUE(form.Celebration().on);
   EXPECT_EQ(TabCycle(form), (std::vector<std::string>{"Button1", "Button2", "Button3"}));
   EXPECT_EQ(HolesThatAreTabStops(form), 0);
 }
@@ -195,7 +195,7 @@ TEST_F(FormTest, TheArrowsStepAlongTheCrossAndStopAtItsEdges) {
       ASSERT_EQ(Focus(fresh), c.from);
       Type(fresh, {c.key});
       EXPECT_EQ(Focus(fresh), c.to);
-      EXPECT_EQ(PlaceOf(fresh.Cursor), c.to);
+      EXPECT_EQ(PlaceOf(fresh.CursorHole()), c.to);
       EXPECT_EQ(HolesThatAreTabStops(fresh), 1);
     }
     EXPECT_EQ(BoardPicture(fresh), kStartPicture) << "the arrows only move the cursor";
@@ -233,7 +233,7 @@ TEST_F(FormTest, TheFocusGoesFromCellToCell) {
 TEST_F(FormTest, TheArrowsMoveTheCursorOnlyWhileTheBoardHasTheFocus) {
   Type(form, {Typed(U'j'), kLeft, kUp, kHome, kEnd});
   EXPECT_EQ(Focus(form), "Button1");
-  EXPECT_EQ(form.Cursor, TForm1::CenterHole);
+  EXPECT_EQ(form.CursorHole(), TForm1::CenterHole);
   Type(form, {kTab, kF2});
   EXPECT_EQ(SizeOf(form), "Size2") << "F2 still shrinks the board";
   EXPECT_EQ(Focus(form), "d4");
@@ -273,7 +273,7 @@ TEST_F(FormTest, SpacePlaysTheCursorsHoleAsAClick) {
     RecordingPlatform mouse_platform;
     TForm1 by_mouse{mouse_platform};
     by_mouse.Button1->Click();
-    for (const char* place : c.clicked) by_mouse.Holes[HoleNamed(place)]->Click();
+    for (const char* place : c.clicked) by_mouse.Hole(HoleNamed(place))->Click();
 
     EXPECT_EQ(BoardPicture(by_keys), c.picture);
     EXPECT_EQ(BoardPicture(by_keys), BoardPicture(by_mouse));
@@ -284,7 +284,7 @@ TEST_F(FormTest, SpacePlaysTheCursorsHoleAsAClick) {
       EXPECT_EQ(box.title, "Message de Vormaline");
     }
     EXPECT_EQ(by_keys.Button1->Caption(), "&Stop!") << "space never stops the game";
-    EXPECT_EQ(Focus(by_keys), PlaceOf(by_keys.Cursor));
+    EXPECT_EQ(Focus(by_keys), PlaceOf(by_keys.CursorHole()));
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(FormTest, AWholeGameWithoutAMouse) {
   ASSERT_EQ(BoardPicture(form), kWonPicture);
   EXPECT_TRUE(platform.boxes.empty());
   Type(form, {kEnter});
-  EXPECT_TRUE(form.Celebrating);
+  EXPECT_TRUE(form.Celebration().on);
   EXPECT_EQ(form.Label34->Caption().rfind("Bravo!!!\nVous êtes un vrai vormaline", 0), 0u)
       << form.Label34->Caption();
   EXPECT_EQ(Focus(form), "Button1");
@@ -305,7 +305,7 @@ TEST_F(FormTest, AWholeGameWithoutAMouse) {
 
 TEST_F(FormTest, EveryHoleIsNamedByItsPlaceAndWhatItHolds) {
   const auto name = [this](const char* place) {
-    return form.Holes[HoleNamed(place)]->AccessibleName();
+    return form.Hole(HoleNamed(place))->AccessibleName();
   };
   EXPECT_EQ(name("d4"), "d4, vide");
   EXPECT_EQ(name("c1"), "c1, pion");

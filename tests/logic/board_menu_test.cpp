@@ -26,7 +26,7 @@ class BoardMenuTest : public FormTest {
  protected:
   BoardMenuTest() { form.PopupMenu1->SetPeer(&menus); }
   ~BoardMenuTest() override { form.PopupMenu1->SetPeer(nullptr); }
-  void FocusBoard() { form.SetActiveControl(form.Holes[form.Cursor]); }
+  void FocusBoard() { form.SetActiveControl(form.Hole(form.CursorHole())); }
 
   ShownMenus menus;
 };
@@ -54,7 +54,7 @@ TEST_P(BoardMenuOfferTest, OffersWhatCanBeDone) {
   FocusBoard();
   Key(VK_F10, ssShift);
   ASSERT_EQ(menus.shown.size(), 1u);
-  EXPECT_EQ(menus.shown[0].over, form.Holes[form.Cursor]);
+  EXPECT_EQ(menus.shown[0].over, form.Hole(form.CursorHole()));
   EXPECT_TRUE(menus.shown[0].from_keyboard);
   EXPECT_EQ(form.Annuler1->Enabled, offer.undo);
   EXPECT_EQ(form.Retablir1->Enabled, offer.redo);
@@ -69,18 +69,18 @@ TEST_F(BoardMenuTest, OpensFromTheMenuKeyAndARightClickButNotFromF10) {
   Key(VK_F10);
   EXPECT_TRUE(menus.shown.empty());
   Key(VK_APPS);
-  form.Holes[0]->ContextPopup({3, 4}, false);
+  form.Hole(0)->ContextPopup({3, 4}, false);
   ASSERT_EQ(menus.shown.size(), 2u);
   EXPECT_TRUE(menus.shown[0].from_keyboard);
-  EXPECT_EQ(menus.shown[1].over, form.Holes[0]);
+  EXPECT_EQ(menus.shown[1].over, form.Hole(0));
   EXPECT_FALSE(menus.shown[1].from_keyboard);
 }
 
 // Outside a game the cells are disabled, and the board is no tab stop.
 TEST_F(BoardMenuTest, OutsideAGameTheBoardOpensNoMenu) {
-  form.Holes[0]->ContextPopup({3, 4}, false);
+  form.Hole(0)->ContextPopup({3, 4}, false);
   Play(form, "J J");
-  form.Holes[0]->ContextPopup({3, 4}, false);
+  form.Hole(0)->ContextPopup({3, 4}, false);
   Key(VK_APPS);
   EXPECT_TRUE(menus.shown.empty());
 }
@@ -105,5 +105,5 @@ TEST_F(FormTest, TheBoardMenuIsUndoRedoAndTheHintWithTheirKeys) {
   const std::vector<std::pair<std::string, std::string>> designed = {
       {"&Annuler", "Ctrl+Z"}, {"&Rétablir", "Ctrl+Y"}, {"&Indice", "I"}};
   EXPECT_EQ(items, designed);
-  for (const TLabel* cell : form.Holes) EXPECT_EQ(cell->PopupMenu, form.PopupMenu1);
+  for (const TLabel* cell : form.HoleCells()) EXPECT_EQ(cell->PopupMenu, form.PopupMenu1);
 }

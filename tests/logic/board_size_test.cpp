@@ -36,17 +36,16 @@ using CellBounds = std::array<TRect, TForm1::HoleCount>;
 
 CellBounds BoundsOf(const TForm1& form) {
   CellBounds bounds;
-  for (int hole = 0; hole < TForm1::HoleCount; ++hole)
-    bounds[hole] = form.Holes[hole]->BoundsRect();
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) bounds[hole] = form.Hole(hole)->BoundsRect();
   return bounds;
 }
 
 // Every cell on its row and column of the state's lattice, with a 3-pixel gap.
 void ExpectState(TForm1& form, const BoardSize& state) {
   SCOPED_TRACE(state.name);
-  EXPECT_EQ(form.CellPitch, state.pitch);
-  EXPECT_EQ(form.BoardLeft, state.left);
-  EXPECT_EQ(form.BoardTop, state.top);
+  EXPECT_EQ(form.Geometry().pitch, state.pitch);
+  EXPECT_EQ(form.Geometry().left, state.left);
+  EXPECT_EQ(form.Geometry().top, state.top);
   for (int row = 0; row < 7; ++row) {
     for (int column = 0; column < 7; ++column) {
       const int hole = HoleAt(row, column);
@@ -54,7 +53,7 @@ void ExpectState(TForm1& form, const BoardSize& state) {
       const int left = state.left + column * state.pitch;
       const int top = state.top + row * state.pitch;
       const int side = state.pitch - 3;
-      EXPECT_EQ(form.Holes[hole]->BoundsRect(), (TRect{left, top, left + side, top + side}))
+      EXPECT_EQ(form.Hole(hole)->BoundsRect(), (TRect{left, top, left + side, top + side}))
           << "hole " << hole;
     }
   }
@@ -199,7 +198,7 @@ TEST_P(AtEverySizeTest, MovesAreJudgedAsOnTheFullBoard) {
   ClickHole(13);  // three columns away
   ClickHole(16);
   EXPECT_EQ(platform.boxes.size(), 2u);
-  EXPECT_EQ(form.FirstPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
   EXPECT_EQ(BoardPicture(form), after_two_moves);  // both refusals left it as it was
   ExpectState(form, kBoardSizes[GetParam()]);
 }

@@ -17,7 +17,7 @@ using Colours = std::array<TColor, TForm1::HoleCount>;
 
 Colours ColoursOf(const TForm1& form) {
   Colours colours;
-  for (int hole = 0; hole < TForm1::HoleCount; ++hole) colours[hole] = form.Holes[hole]->Color();
+  for (int hole = 0; hole < TForm1::HoleCount; ++hole) colours[hole] = form.Hole(hole)->Color();
   return colours;
 }
 
@@ -44,7 +44,7 @@ class CelebrationTest : public FormTest {
   }
   void WinGame() {
     StopGameWith(kWonPicture);
-    ASSERT_TRUE(form.Celebrating);
+    ASSERT_TRUE(form.Celebration().on);
   }
   void ExpectSizePanelHidden() {
     EXPECT_FALSE(form.Label39->Visible());
@@ -61,7 +61,7 @@ class CelebrationTest : public FormTest {
 
 TEST_F(CelebrationTest, BoardPulsesFromFullSizeToParkedAndBack) {
   WinGame();
-  EXPECT_FALSE(form.Growing);
+  EXPECT_FALSE(form.Celebration().growing);
   EXPECT_EQ(SizeOf(form), "Full");
   ExpectSizePanelHidden();
 
@@ -79,7 +79,7 @@ TEST_F(CelebrationTest, BoardPulsesFromFullSizeToParkedAndBack) {
     SCOPED_TRACE("tick " + std::to_string(tick++));
     Tick();
     EXPECT_EQ(SizeOf(form), expected.size);
-    EXPECT_EQ(form.Growing, expected.growing);
+    EXPECT_EQ(form.Celebration().growing, expected.growing);
     ExpectSizePanelHidden();
     Key(VK_F2);
     Key(VK_F3);
@@ -91,13 +91,13 @@ TEST_F(CelebrationTest, WonOnTheParkedBoardUnparksAtOnceAndParksAgainAfterward) 
   Shrink(5);
   WinGame();
   EXPECT_EQ(SizeOf(form), "Smallest");
-  EXPECT_TRUE(form.Growing);
+  EXPECT_TRUE(form.Celebration().growing);
   ExpectSizePanelHidden();
   Tick();
   EXPECT_EQ(SizeOf(form), "Size4");
 
   form.Button1->Click();
-  EXPECT_FALSE(form.Celebrating);
+  EXPECT_FALSE(form.Celebration().on);
   EXPECT_EQ(SizeOf(form), "Parked");
   EXPECT_FALSE(form.Button7->Visible());
   EXPECT_TRUE(form.Button8->Visible());
@@ -125,15 +125,15 @@ TEST_P(CelebrationEndTest, TheBoardGetsBackTheSizeItWasWonAt) {
   ASSERT_EQ(SizeOf(form), c.size_at_end);
 
   (c.by_demonstration ? form.Button2 : form.Button1)->Click();
-  EXPECT_FALSE(form.Celebrating);
-  EXPECT_FALSE(form.Growing);
+  EXPECT_FALSE(form.Celebration().on);
+  EXPECT_FALSE(form.Celebration().growing);
   EXPECT_EQ(SizeOf(form), won_at);
   EXPECT_EQ(form.Button7->Visible(), minus);
   EXPECT_EQ(form.Button8->Visible(), plus);
   EXPECT_TRUE(form.Label39->Visible());
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    EXPECT_EQ(form.Holes[hole]->Color(), hole == TForm1::CenterHole ? clWhite : clGreen) << hole;
+    EXPECT_EQ(form.Hole(hole)->Color(), hole == TForm1::CenterHole ? clWhite : clGreen) << hole;
   }
   Tick(3);
   EXPECT_EQ(SizeOf(form), won_at) << "the pulse has stopped";
@@ -177,8 +177,8 @@ TEST_F(CelebrationTest, APickWaitingOnTheCentrePegBlinksThroughTheColours) {
       "'''''''\n"
       "..'''..\n"
       "..'''..\n");
-  ASSERT_TRUE(form.Celebrating);
-  const TLabel& centre = *form.Holes[TForm1::CenterHole];
+  ASSERT_TRUE(form.Celebration().on);
+  const TLabel& centre = *form.Hole(TForm1::CenterHole);
   int drawn_red = 0;
   for (int tick = 1; tick <= 120; ++tick) {
     SCOPED_TRACE("tick " + std::to_string(tick));

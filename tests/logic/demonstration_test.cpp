@@ -54,7 +54,7 @@ TEST_F(DemonstrationTest, OpeningOffersTheModeChoiceAndRunsNothingYet) {
   form.CheckBox1->Click();
   Tick(6);
   form.Button2->Click();
-  ASSERT_EQ(form.DemoTicks, 2);
+  ASSERT_EQ(form.Demo().ticks, 2);
   StopGameWith(
       "..'''..\n"
       "..'|'..\n"
@@ -75,8 +75,8 @@ TEST_F(DemonstrationTest, OpeningOffersTheModeChoiceAndRunsNothingYet) {
   EXPECT_FALSE(form.CheckBox2->Checked());
   EXPECT_FALSE(form.Label38->Visible());
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.DemoStep, 0);
-  EXPECT_EQ(form.StepTicks, 4);
+  EXPECT_EQ(form.Demo().step, 0);
+  EXPECT_EQ(form.Demo().step_ticks, 4);
   EXPECT_FALSE(form.Button6->Down());
 
   const std::string status = form.Label38->Caption();
@@ -84,11 +84,11 @@ TEST_F(DemonstrationTest, OpeningOffersTheModeChoiceAndRunsNothingYet) {
   EXPECT_EQ(form.Caption(), "Vormaline - Solution");
   EXPECT_EQ(form.Label34->Caption(), kPrompt);
   EXPECT_EQ(form.Label38->Caption(), status);
-  EXPECT_EQ(form.DemoStep, 0);
-  EXPECT_EQ(form.DemoTicks, 2);
+  EXPECT_EQ(form.Demo().step, 0);
+  EXPECT_EQ(form.Demo().ticks, 2);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   ClickHole(4);
-  EXPECT_EQ(form.FirstPick, -1) << "the board takes no clicks";
+  EXPECT_EQ(form.Picks().first, -1) << "the board takes no clicks";
 }
 
 TEST_F(DemonstrationTest, ContinuousModeTakesAStepEveryFourTicks) {
@@ -107,16 +107,16 @@ TEST_F(DemonstrationTest, ContinuousModeTakesAStepEveryFourTicks) {
     Tick();
     // The caption shows the step from before this tick's advance, up to 62.
     ASSERT_EQ(form.Caption(), ProgressCaption(std::min((tick - 1) / 4, 62)));
-    ASSERT_EQ(form.DemoStep, tick / 4);
+    ASSERT_EQ(form.Demo().step, tick / 4);
     ASSERT_EQ(form.Label38->Caption(), SpeedText(3));
     if (tick == 3) {
       EXPECT_EQ(BoardPicture(form), kStartPicture);
-      EXPECT_EQ(form.FirstPick, -1);
+      EXPECT_EQ(form.Picks().first, -1);
     }
     if (tick == 4) {
-      EXPECT_EQ(form.FirstPick, 18);
-      EXPECT_EQ(form.Holes[18]->Caption(), "") << "blinks in the same tick";
-      EXPECT_EQ(form.Holes[18]->Color(), clPurple);
+      EXPECT_EQ(form.Picks().first, 18);
+      EXPECT_EQ(form.Hole(18)->Caption(), "") << "blinks in the same tick";
+      EXPECT_EQ(form.Hole(18)->Color(), clPurple);
     }
     if (tick == 8) {
       EXPECT_EQ(BoardPicture(form), kAfterFirstJump);
@@ -128,7 +128,7 @@ TEST_F(DemonstrationTest, ContinuousModeTakesAStepEveryFourTicks) {
       ASSERT_EQ(BoardPicture(form), kWonPicture);
     }
   }
-  EXPECT_EQ(form.DemoStep, 65);
+  EXPECT_EQ(form.Demo().step, 65);
 }
 
 struct SpeedCase {
@@ -148,13 +148,13 @@ TEST_P(SpeedTest, SpeedButtonsHalveOrDoubleTheTicksPerStep) {
   TButton* button = c.faster ? form.Button5 : form.Button4;
   for (int press = 0; press < 3; ++press) {
     button->Click();
-    EXPECT_EQ(form.StepTicks, c.step_ticks[press]) << "press " << press;
+    EXPECT_EQ(form.Demo().step_ticks, c.step_ticks[press]) << "press " << press;
     Tick();
     EXPECT_EQ(form.Label38->Caption(), SpeedText(c.levels[press])) << "press " << press;
   }
-  const int step = form.DemoStep;
+  const int step = form.Demo().step;
   Tick(32);
-  EXPECT_EQ(form.DemoStep - step, c.steps_in_next_32_ticks);
+  EXPECT_EQ(form.Demo().step - step, c.steps_in_next_32_ticks);
 }
 
 // The count left by the three ticks of the presses carries into the next steps.
@@ -169,26 +169,26 @@ TEST_F(DemonstrationTest, AFasterSpeedThanTheCountSoFarStepsOnTheNextTick) {
   Tick(3);
   form.Button5->Click();
   form.Button5->Click();
-  ASSERT_EQ(form.StepTicks, 1);
+  ASSERT_EQ(form.Demo().step_ticks, 1);
   Tick();
-  EXPECT_EQ(form.DemoStep, 1);
-  EXPECT_EQ(form.DemoTicks, 0);
+  EXPECT_EQ(form.Demo().step, 1);
+  EXPECT_EQ(form.Demo().ticks, 0);
 }
 
 TEST_F(DemonstrationTest, PauseKeepsTheCountAndSurvivesAModeSwitch) {
   Open();
   form.CheckBox1->Click();
   Tick(6);
-  ASSERT_EQ(form.DemoStep, 1);
-  ASSERT_EQ(form.DemoTicks, 2);
+  ASSERT_EQ(form.Demo().step, 1);
+  ASSERT_EQ(form.Demo().ticks, 2);
   const std::string board = BoardPicture(form);
 
   form.Button6->Click();
   EXPECT_TRUE(form.Button6->Down());
   EXPECT_EQ(form.Button6->Caption(), "P&ause");
   Tick(10);
-  EXPECT_EQ(form.DemoStep, 1);
-  EXPECT_EQ(form.DemoTicks, 2);
+  EXPECT_EQ(form.Demo().step, 1);
+  EXPECT_EQ(form.Demo().ticks, 2);
   EXPECT_EQ(BoardPicture(form), board);
   form.SetCaption("x");
   form.Label38->SetCaption("x");
@@ -202,12 +202,12 @@ TEST_F(DemonstrationTest, PauseKeepsTheCountAndSurvivesAModeSwitch) {
   form.CheckBox1->Click();
   EXPECT_TRUE(form.Button6->Down());
   Tick(5);
-  EXPECT_EQ(form.DemoStep, 2);
+  EXPECT_EQ(form.Demo().step, 2);
 
   form.Button6->Click();
   EXPECT_FALSE(form.Button6->Down());
   Tick();
-  EXPECT_EQ(form.DemoStep, 3) << "the count of 2 went on to 3, over the 2 ticks per step";
+  EXPECT_EQ(form.Demo().step, 3) << "the count of 2 went on to 3, over the 2 ticks per step";
 }
 
 TEST_F(DemonstrationTest, StepByStepGoesForwardToTheEndAndBackByReplay) {
@@ -228,21 +228,21 @@ TEST_F(DemonstrationTest, StepByStepGoesForwardToTheEndAndBackByReplay) {
   for (int step = 1; step <= 62; ++step) {
     Forward(1);
     SCOPED_TRACE("step " + std::to_string(step));
-    ASSERT_EQ(form.DemoStep, step);
+    ASSERT_EQ(form.Demo().step, step);
     ASSERT_TRUE(form.Button4->Visible());
     ASSERT_EQ(form.Button4->Caption(), "&<<");
     ASSERT_EQ(form.Button5->Visible(), step < 62);
     boards.push_back(BoardPicture(form));
-    picks.push_back(form.FirstPick);
+    picks.push_back(form.Picks().first);
   }
   EXPECT_EQ(boards[62], kWonPicture);
   Tick();
   EXPECT_EQ(form.Label38->Caption(), ProgressText(62));
 
   Back(1);
-  EXPECT_EQ(form.DemoStep, 61);
-  EXPECT_EQ(form.FirstPick, 14);
-  EXPECT_EQ(form.SecondPick, -1);
+  EXPECT_EQ(form.Demo().step, 61);
+  EXPECT_EQ(form.Picks().first, 14);
+  EXPECT_EQ(form.Picks().second, -1);
   EXPECT_TRUE(form.Button5->Visible());
   EXPECT_EQ(BoardPicture(form),
             "..'''..\n"
@@ -253,14 +253,14 @@ TEST_F(DemonstrationTest, StepByStepGoesForwardToTheEndAndBackByReplay) {
             "..'''..\n"
             "..'''..\n");
   Tick();
-  EXPECT_EQ(form.Holes[14]->Caption(), "") << "the picked origin blinks from the next tick";
+  EXPECT_EQ(form.Hole(14)->Caption(), "") << "the picked origin blinks from the next tick";
   EXPECT_EQ(form.Label38->Caption(), ProgressText(61));
 
   for (int step = 60; step >= 0; --step) {
     Back(1);
     SCOPED_TRACE("back to step " + std::to_string(step));
     ASSERT_EQ(BoardPicture(form), boards[step]);
-    ASSERT_EQ(form.FirstPick, picks[step]);
+    ASSERT_EQ(form.Picks().first, picks[step]);
     ASSERT_EQ(form.Button4->Visible(), step > 0);
   }
   EXPECT_EQ(BoardPicture(form), kStartPicture);
@@ -286,7 +286,7 @@ TEST_P(ModeSwitchTest, StepByStepCarriesOnFromTheStepReached) {
 
   form.CheckBox2->Click();
   EXPECT_FALSE(form.CheckBox1->Checked());
-  EXPECT_EQ(form.DemoStep, c.step);
+  EXPECT_EQ(form.Demo().step, c.step);
   EXPECT_EQ(BoardPicture(form), board);
   EXPECT_EQ(form.Label38->Caption(), ProgressText(c.step));
   EXPECT_EQ(form.Button4->Visible(), c.step > 0);
@@ -295,7 +295,7 @@ TEST_P(ModeSwitchTest, StepByStepCarriesOnFromTheStepReached) {
   EXPECT_EQ(form.Button5->Caption(), ">&>");
   EXPECT_FALSE(form.Button6->Visible());
   Tick(4);
-  EXPECT_EQ(form.DemoStep, c.step) << "no step by itself";
+  EXPECT_EQ(form.Demo().step, c.step) << "no step by itself";
   EXPECT_EQ(form.Caption(), caption);
 }
 
@@ -323,14 +323,14 @@ TEST_P(RestartTest, ChoosingAModeAfterTheEndStartsAgain) {
   const RestartCase& c = GetParam();
   Open();
   c.reach_the_end(form);
-  ASSERT_GE(form.DemoStep, 62);
+  ASSERT_GE(form.Demo().step, 62);
   ASSERT_EQ(BoardPicture(form), kWonPicture);
 
   (c.then_continuous ? form.CheckBox1 : form.CheckBox2)->Click();
   ASSERT_TRUE((c.then_continuous ? form.CheckBox1 : form.CheckBox2)->Checked());
-  EXPECT_EQ(form.DemoStep, 0);
+  EXPECT_EQ(form.Demo().step, 0);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.FirstPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
   if (!c.then_continuous) {
     EXPECT_EQ(form.Label38->Caption(), ProgressText(0));
     EXPECT_FALSE(form.Button4->Visible());
@@ -374,18 +374,18 @@ TEST_F(DemonstrationTest, UncheckingContinuousHaltsTheTicksButNotTheButtons) {
   ASSERT_FALSE(form.CheckBox1->Checked());
   const std::string caption = form.Caption();
   const std::string board = BoardPicture(form);
-  const int step = form.DemoStep;
-  const int count = form.DemoTicks;
+  const int step = form.Demo().step;
+  const int count = form.Demo().ticks;
 
   form.Button4->Click();  // "&--"
   form.Button6->Click();
   Tick(20);
-  EXPECT_EQ(form.StepTicks, 8);
+  EXPECT_EQ(form.Demo().step_ticks, 8);
   EXPECT_TRUE(form.Button6->Down());
   EXPECT_EQ(form.Caption(), caption);
   EXPECT_EQ(form.Label38->Caption(), SpeedText(3)) << "the status box is no longer written";
-  EXPECT_EQ(form.DemoStep, step);
-  EXPECT_EQ(form.DemoTicks, count);
+  EXPECT_EQ(form.Demo().step, step);
+  EXPECT_EQ(form.Demo().ticks, count);
   EXPECT_EQ(BoardPicture(form), board);
   EXPECT_TRUE(form.Button4->Visible());
   EXPECT_TRUE(form.Label38->Visible());
@@ -407,11 +407,11 @@ TEST_F(DemonstrationTest, UncheckingStepByStepHaltsTheStatusButTheStepsStillWork
 
   Forward(1);
   Tick(8);
-  EXPECT_EQ(form.DemoStep, 5);
-  EXPECT_EQ(form.FirstPick, SolutionScript[4]);
+  EXPECT_EQ(form.Demo().step, 5);
+  EXPECT_EQ(form.Picks().first, SolutionScript[4]);
   EXPECT_EQ(form.Label38->Caption(), ProgressText(4));
   Back(2);
-  EXPECT_EQ(form.DemoStep, 3);
+  EXPECT_EQ(form.Demo().step, 3);
   EXPECT_EQ(BoardPicture(form), at_step_3);
   EXPECT_EQ(form.Caption(), "Vormaline - Solution");
 }
@@ -428,25 +428,25 @@ TEST_P(CloseTest, ClosingPutsTheGameBack) {
   StopGameWith(kStartPicture);
   Open();
   GetParam().reach_state(form);
-  const int count = form.DemoTicks;
+  const int count = form.Demo().ticks;
 
   form.Button2->Click();
   EXPECT_EQ(form.Button2->Caption(), "S&olution");
   EXPECT_EQ(form.Caption(), "Vormaline - Classique");
   EXPECT_EQ(form.Label34->Caption(), rules);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.FirstPick, -1);
-  for (const TLabel* cell : form.Holes) EXPECT_FALSE(cell->Enabled()) << cell->Name();
+  EXPECT_EQ(form.Picks().first, -1);
+  for (const TLabel* cell : form.HoleCells()) EXPECT_FALSE(cell->Enabled()) << cell->Name();
   EXPECT_TRUE(form.Button1->Visible());
   EXPECT_EQ(form.Button1->Caption(), "Re&jouer");
   ExpectDemoControlsHidden();
-  EXPECT_EQ(form.DemoStep, 0);
-  EXPECT_EQ(form.StepTicks, 4);
+  EXPECT_EQ(form.Demo().step, 0);
+  EXPECT_EQ(form.Demo().step_ticks, 4);
   EXPECT_FALSE(form.Button6->Down());
-  EXPECT_EQ(form.DemoTicks, count);
+  EXPECT_EQ(form.Demo().ticks, count);
 
   Tick(8);
-  EXPECT_EQ(form.DemoStep, 0);
+  EXPECT_EQ(form.Demo().step, 0);
   EXPECT_EQ(form.Caption(), "Vormaline - Classique");
   EXPECT_EQ(BoardPicture(form), kStartPicture);
 }
@@ -532,18 +532,18 @@ TEST_F(DemonstrationTest, OpeningDuringACelebrationEndsItAtTheSizeItFound) {
   form.Button7->Click();
   StopGameWith(kWonPicture);
   Tick(3);
-  ASSERT_TRUE(form.Celebrating);
+  ASSERT_TRUE(form.Celebration().on);
   ASSERT_NE(SizeOf(form), "Size3");
 
   Open();
-  EXPECT_FALSE(form.Celebrating);
+  EXPECT_FALSE(form.Celebration().on);
   EXPECT_EQ(SizeOf(form), "Size3");
   EXPECT_TRUE(form.Label39->Visible());
   EXPECT_TRUE(form.Button7->Visible());
   EXPECT_TRUE(form.Button8->Visible());
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    EXPECT_EQ(form.Holes[hole]->Color(), hole == TForm1::CenterHole ? clWhite : clGreen) << hole;
+    EXPECT_EQ(form.Hole(hole)->Color(), hole == TForm1::CenterHole ? clWhite : clGreen) << hole;
   }
   EXPECT_EQ(form.Caption(), "Vormaline - Solution");
   EXPECT_EQ(form.Label34->Caption(), kPrompt);

@@ -28,11 +28,11 @@ TEST_F(HintTest, HintsFollowedWinTheGame) {
     Play(form, "I");
     const auto [from, to] = HintedJump();
     ASSERT_NE(to, -1) << form.Label34->Caption();
-    ASSERT_EQ(form.FirstPick, from) << "jump " << jump << "\n" << BoardPicture(form);
+    ASSERT_EQ(form.Picks().first, from) << "jump " << jump << "\n" << BoardPicture(form);
     EXPECT_EQ(form.LastAnnouncement(), form.Label34->Caption());
     Tick();
-    EXPECT_EQ(form.Holes[from]->Color(), clPurple) << "the hint's peg blinks";
-    form.Holes[to]->Click();
+    EXPECT_EQ(form.Hole(from)->Color(), clPurple) << "the hint's peg blinks";
+    form.Hole(to)->Click();
     EXPECT_EQ(form.Label34->Caption(), kRulesText) << "the rules are back once the board changes";
   }
   EXPECT_EQ(BoardPicture(form), kWonPicture);
@@ -67,7 +67,7 @@ TEST_P(LostHintTest, SaysHowFarBackTheGameCouldStillBeWon) {
     return;
   }
   EXPECT_EQ(form.LastAnnouncement(), GetParam().said);
-  EXPECT_EQ(form.FirstPick, -1) << "nothing is picked";
+  EXPECT_EQ(form.Picks().first, -1) << "nothing is picked";
   Play(form, "I");
   EXPECT_EQ(BoardPicture(form), board);
   EXPECT_EQ(form.LastAnnouncement(), GetParam().said) << "said again when asked again";

@@ -246,19 +246,20 @@ const HiddenFocusCase kHiddenFocusCases[] = {
     {"TheDemonstrationCloses", kStepByStep, "CheckBox2", Keys({Typed(U'f')}), "Button2", U'j',
      [](const TForm1& f) { return f.Button1->Caption() == "&Stop!"; }},
     {"TheLastStepHidesForward", Then(kStepByStep, Then(Times(61, Typed(U'>')), Times(4, kTab))),
-     "Button5", Keys({kSpace}), "Button7", U'<', [](const TForm1& f) { return f.DemoStep == 61; }},
+     "Button5", Keys({kSpace}), "Button7", U'<',
+     [](const TForm1& f) { return f.Demo().step == 61; }},
     {"TheFirstStepHidesBack", Then(kStepByStep, Then({Typed(U'>')}, Times(3, kTab))), "Button4",
-     Keys({kSpace}), "Button5", U'>', [](const TForm1& f) { return f.DemoStep == 1; }},
+     Keys({kSpace}), "Button5", U'>', [](const TForm1& f) { return f.Demo().step == 1; }},
     // The step buttons take the place of the speed buttons. In the window a
     // key or a mouse press focuses the box before it is chosen, so these rows
     // only guard the rule for a click that leaves the focus where it is, as
     // the component layer allows.
     {"StepByStepHidesPause", Then(kContinuous, Times(6, kTab)), "Button6",
      [](TForm1& f) { f.CheckBox2->Click(); }, "Button7", U'>',
-     [](const TForm1& f) { return f.DemoStep == 1; }},
+     [](const TForm1& f) { return f.Demo().step == 1; }},
     {"StepByStepAtTheStartHidesSlower", Then(kContinuous, Times(4, kTab)), "Button4",
      [](TForm1& f) { f.CheckBox2->Click(); }, "Button5", U'>',
-     [](const TForm1& f) { return f.DemoStep == 1; }},
+     [](const TForm1& f) { return f.Demo().step == 1; }},
 };
 
 void PrintTo(const HiddenFocusCase& c, std::ostream* os) {
@@ -293,7 +294,7 @@ TEST_F(FormTest, AGameStartedFromTheSolutionButtonTakesTheFocusToTheBoard) {
   Type(form, {kTab});
   ASSERT_EQ(form.ActiveControl(), form.Button2);
   Type(form, {Typed(U'j')});
-  EXPECT_EQ(form.ActiveControl(), form.Holes[TForm1::CenterHole]);
+  EXPECT_EQ(form.ActiveControl(), form.Hole(TForm1::CenterHole));
   EXPECT_EQ(form.EnterButton(), form.Button1);
   Type(form, {kEnter});
   EXPECT_EQ(form.Button1->Caption(), "Re&jouer");

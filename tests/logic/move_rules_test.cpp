@@ -166,16 +166,16 @@ TEST_P(SecondClickTest, IsJudgedAlikeAtEveryBoardSize) {
     SetBoard(form, c.before);
     platform.boxes.clear();
 
-    form.Holes[c.origin]->Click();
+    form.Hole(c.origin)->Click();
     for (int i = 0; i < c.ticks_between; ++i) form.Timer1->Tick();
-    form.Holes[c.destination]->Click();
+    form.Hole(c.destination)->Click();
 
     EXPECT_EQ(BoardPicture(form), c.after) << "from\n" << c.before;
     EXPECT_EQ(ColourPicture(form), RestingColours(c.after));
-    EXPECT_EQ(form.FirstPick, -1);
-    EXPECT_EQ(form.SecondPick, -1);
+    EXPECT_EQ(form.Picks().first, -1);
+    EXPECT_EQ(form.Picks().second, -1);
     EXPECT_EQ(form.Button1->Caption(), "&Stop!");
-    EXPECT_TRUE(form.Holes[c.origin]->Enabled());
+    EXPECT_TRUE(form.Hole(c.origin)->Enabled());
     ASSERT_EQ(platform.boxes.size(), c.refused ? 1u : 0u);
     if (c.refused) {
       EXPECT_EQ(platform.boxes[0].text, kMoveError);
@@ -208,15 +208,15 @@ TEST(MoveErrorMessage, Has257CharactersAndItsTitle) {
 
 TEST_F(MoveRulesTest, APickedPegBlinksFromTheNextTickOn) {
   ClickHole(18);
-  ASSERT_EQ(form.FirstPick, 18);
-  EXPECT_EQ(form.SecondPick, -1);
-  EXPECT_EQ(form.Holes[18]->Caption(), "|");
-  EXPECT_EQ(form.Holes[18]->Color(), clRed);
+  ASSERT_EQ(form.Picks().first, 18);
+  EXPECT_EQ(form.Picks().second, -1);
+  EXPECT_EQ(form.Hole(18)->Caption(), "|");
+  EXPECT_EQ(form.Hole(18)->Color(), clRed);
   for (int tick = 1; tick <= 6; ++tick) {
     Tick();
     const bool off = tick % 2 == 1;
-    EXPECT_EQ(form.Holes[18]->Caption(), off ? "" : "|") << "tick " << tick;
-    EXPECT_EQ(form.Holes[18]->Color(), off ? clPurple : clRed) << "tick " << tick;
+    EXPECT_EQ(form.Hole(18)->Caption(), off ? "" : "|") << "tick " << tick;
+    EXPECT_EQ(form.Hole(18)->Color(), off ? clPurple : clRed) << "tick " << tick;
   }
   EXPECT_EQ(BoardPicture(form),
             "..|||..\n"
@@ -232,15 +232,15 @@ TEST_F(MoveRulesTest, APickedPegBlinksFromTheNextTickOn) {
 TEST_F(MoveRulesTest, APickLeftWhenTheGameStopsBlinksOnUntilTheNextReset) {
   ClickHole(18);
   form.Button1->Click();  // "&Stop!"
-  ASSERT_FALSE(form.Holes[18]->Enabled());
+  ASSERT_FALSE(form.Hole(18)->Enabled());
   Tick();
-  EXPECT_EQ(form.Holes[18]->Color(), clPurple);
+  EXPECT_EQ(form.Hole(18)->Color(), clPurple);
   Tick();
-  EXPECT_EQ(form.Holes[18]->Color(), clRed);
+  EXPECT_EQ(form.Hole(18)->Color(), clRed);
   form.Button1->Click();  // "Re&jouer"
   Tick();
-  ExpectPlainPeg(*form.Holes[18]);
-  EXPECT_EQ(form.FirstPick, -1);
+  ExpectPlainPeg(*form.Hole(18));
+  EXPECT_EQ(form.Picks().first, -1);
 }
 
 TEST_F(MoveRulesTest, ARefusedSecondClickLeavesAPlainPegInEitherBlinkPhase) {
@@ -263,12 +263,12 @@ TEST_F(MoveRulesTest, ARefusedSecondClickLeavesAPlainPegInEitherBlinkPhase) {
       ClickHole(18);
       Tick(ticks);
       ClickHole(refusal.destination);
-      ExpectPlainPeg(*form.Holes[18]);
-      EXPECT_EQ(form.FirstPick, -1);
-      EXPECT_EQ(form.SecondPick, -1);
+      ExpectPlainPeg(*form.Hole(18));
+      EXPECT_EQ(form.Picks().first, -1);
+      EXPECT_EQ(form.Picks().second, -1);
       EXPECT_EQ(platform.boxes.size(), 1u);
       Tick();
-      ExpectPlainPeg(*form.Holes[18]);
+      ExpectPlainPeg(*form.Hole(18));
       EXPECT_EQ(BoardPicture(form), refusal.board);
       EXPECT_EQ(ColourPicture(form), RestingColours(refusal.board));
     }
@@ -279,13 +279,13 @@ TEST_F(MoveRulesTest, AnEmptyFirstPickIsRefusedAndPicksNothing) {
   ClickHole(TForm1::CenterHole);
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].text, kMoveError);
-  EXPECT_EQ(form.FirstPick, -1);
-  EXPECT_EQ(form.SecondPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
+  EXPECT_EQ(form.Picks().second, -1);
   Tick(3);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
-  EXPECT_EQ(form.Holes[TForm1::CenterHole]->Caption(), "'");
-  EXPECT_EQ(form.Holes[TForm1::CenterHole]->Color(), clWhite);
+  EXPECT_EQ(form.Hole(TForm1::CenterHole)->Caption(), "'");
+  EXPECT_EQ(form.Hole(TForm1::CenterHole)->Color(), clWhite);
 }
 
 TEST_F(MoveRulesTest, EachCellPicksItsOwnHole) {
@@ -294,11 +294,11 @@ TEST_F(MoveRulesTest, EachCellPicksItsOwnHole) {
     platform.boxes.clear();
     ClickHole(hole);
     if (hole == TForm1::CenterHole) {
-      EXPECT_EQ(platform.boxes.size(), 1u) << form.Holes[hole]->Name();
-      EXPECT_EQ(form.FirstPick, -1);
+      EXPECT_EQ(platform.boxes.size(), 1u) << form.Hole(hole)->Name();
+      EXPECT_EQ(form.Picks().first, -1);
     } else {
-      EXPECT_EQ(form.FirstPick, hole) << form.Holes[hole]->Name();
-      EXPECT_EQ(form.Holes[hole]->Color(), clRed) << form.Holes[hole]->Name();
+      EXPECT_EQ(form.Picks().first, hole) << form.Hole(hole)->Name();
+      EXPECT_EQ(form.Hole(hole)->Color(), clRed) << form.Hole(hole)->Name();
     }
   }
 }
@@ -351,8 +351,8 @@ TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
   int first_pick_inside = -2;
   int second_pick_inside = -2;
   platform.inside_next_box.push_back([&] {
-    EXPECT_EQ(form.FirstPick, -1);
-    EXPECT_EQ(form.SecondPick, -1);
+    EXPECT_EQ(form.Picks().first, -1);
+    EXPECT_EQ(form.Picks().second, -1);
     EXPECT_EQ(BoardPicture(form), kStartPicture);
     EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
     for (int hole : c.clicks_inside) ClickHole(hole);
@@ -360,8 +360,8 @@ TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
     EXPECT_EQ(form.Caption(), "Vormaline - [Jeu] - 00:01") << "the clock runs behind the box";
     picture_inside = BoardPicture(form);
     colours_inside = ColourPicture(form);
-    first_pick_inside = form.FirstPick;
-    second_pick_inside = form.SecondPick;
+    first_pick_inside = form.Picks().first;
+    second_pick_inside = form.Picks().second;
   });
   for (int hole : c.refused_clicks) ClickHole(hole);
 
@@ -369,8 +369,8 @@ TEST_P(ReentryTest, AClickWhileTheErrorIsOpenStartsFromIdle) {
   EXPECT_EQ(picture_inside, c.after);
   EXPECT_EQ(BoardPicture(form), picture_inside);
   EXPECT_EQ(ColourPicture(form), colours_inside);
-  EXPECT_EQ(form.FirstPick, first_pick_inside);
-  EXPECT_EQ(form.SecondPick, second_pick_inside);
+  EXPECT_EQ(form.Picks().first, first_pick_inside);
+  EXPECT_EQ(form.Picks().second, second_pick_inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ReentryTest, ::testing::ValuesIn(kReentries), CaseName{});
@@ -378,15 +378,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ReentryTest, ::testing::ValuesIn(kReentries), Ca
 TEST_F(FormTest, DisabledCellsIgnoreClicksButTheirHandlersAct) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) ClickHole(hole);
   EXPECT_TRUE(platform.boxes.empty());
-  EXPECT_EQ(form.FirstPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
 
   form.Label19Click(nullptr);
-  EXPECT_EQ(form.FirstPick, 18);
-  EXPECT_EQ(form.Holes[18]->Color(), clRed);
+  EXPECT_EQ(form.Picks().first, 18);
+  EXPECT_EQ(form.Hole(18)->Color(), clRed);
   form.Label17Click(nullptr);
   EXPECT_EQ(BoardPicture(form), kAfterFirstJump);
   EXPECT_TRUE(platform.boxes.empty());
-  for (const TLabel* hole : form.Holes) EXPECT_FALSE(hole->Enabled()) << hole->Name();
+  for (const TLabel* hole : form.HoleCells()) EXPECT_FALSE(hole->Enabled()) << hole->Name();
 }

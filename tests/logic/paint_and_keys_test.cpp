@@ -129,7 +129,7 @@ TEST_P(SizeKeyTest, F2AndF3StepTheBoardOnlyWhileTheirButtonIsShown) {
   if (c.hide_shrink) form.Button7->Hide();
   if (c.hide_grow) form.Button8->Hide();
   Key(c.key);
-  EXPECT_EQ(form.CellPitch, c.pitch_after);
+  EXPECT_EQ(form.Geometry().pitch, c.pitch_after);
   EXPECT_TRUE(platform.boxes.empty());
 }
 

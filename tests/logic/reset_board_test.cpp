@@ -20,12 +20,12 @@ using Controls = std::initializer_list<const TControl*>;
 void ExpectStartingBoard(const TForm1& form) {
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
-  EXPECT_EQ(form.FirstPick, -1);
-  EXPECT_EQ(form.SecondPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
+  EXPECT_EQ(form.Picks().second, -1);
 }
 
 void ExpectHolesEnabled(const TForm1& form, bool enabled) {
-  for (const TLabel* hole : form.Holes) EXPECT_EQ(hole->Enabled(), enabled) << hole->Name();
+  for (const TLabel* hole : form.HoleCells()) EXPECT_EQ(hole->Enabled(), enabled) << hole->Name();
 }
 
 struct OpenModeCase {
@@ -57,7 +57,7 @@ TEST_P(FullResetInADemonstrationTest, HidesTheDemonstrationAndLeavesItsCounts) {
   const std::string status = form.Label38->Caption();
   const std::string step_button = form.Button5->Caption();
   const WindowState before = StateOf(form);
-  ASSERT_NE(form.FirstPick, -1);
+  ASSERT_NE(form.Picks().first, -1);
 
   form.ResetWindow();
 
@@ -144,9 +144,9 @@ TEST_F(FormTest, BoardOnlyResetChangesOnlyTheCellsAndThePicks) {
   form.CheckBox2->Click();
   for (int i = 0; i < 5; ++i) form.Button5->Click();
   Tick();
-  for (TLabel* hole : form.Holes) hole->SetEnabled(true);
+  for (TLabel* hole : form.HoleCells()) hole->SetEnabled(true);
   const WindowState before = StateOf(form);
-  ASSERT_EQ(form.FirstPick, 22);
+  ASSERT_EQ(form.Picks().first, 22);
 
   form.ResetBoard();
 

@@ -20,24 +20,24 @@ static_assert(std::size(kSolutionClicks) == 62);
 
 std::vector<std::string> Marks(const TForm1& form) {
   std::vector<std::string> marks;
-  for (const TLabel* hole : form.Holes) marks.push_back(hole->Caption());
+  for (const TLabel* hole : form.HoleCells()) marks.push_back(hole->Caption());
   return marks;
 }
 
 std::vector<int> ChangedHoles(const std::vector<std::string>& before, const TForm1& form) {
   std::vector<int> changed;
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    if (form.Holes[hole]->Caption() != before[hole]) changed.push_back(hole);
+    if (form.Hole(hole)->Caption() != before[hole]) changed.push_back(hole);
   }
   return changed;
 }
 
 void ExpectAllDisabled(const TForm1& form) {
-  for (const TLabel* hole : form.Holes) EXPECT_FALSE(hole->Enabled()) << hole->Name();
+  for (const TLabel* hole : form.HoleCells()) EXPECT_FALSE(hole->Enabled()) << hole->Name();
 }
 
 void SetAllEnabled(TForm1& form, bool enabled) {
-  for (TLabel* hole : form.Holes) hole->SetEnabled(enabled);
+  for (TLabel* hole : form.HoleCells()) hole->SetEnabled(enabled);
 }
 
 void PlaySteps(TForm1& form, int first, int last) {
@@ -46,8 +46,8 @@ void PlaySteps(TForm1& form, int first, int last) {
 
 // Board, colours and picks, for comparing two positions at once.
 std::string Snapshot(const TForm1& form) {
-  return BoardPicture(form) + ColourPicture(form) + "picks " + std::to_string(form.FirstPick) +
-         " " + std::to_string(form.SecondPick);
+  return BoardPicture(form) + ColourPicture(form) + "picks " + std::to_string(form.Picks().first) +
+         " " + std::to_string(form.Picks().second);
 }
 
 // Holes 0 and 32 empty, the centre full and hole 2 picked.
@@ -66,20 +66,20 @@ TEST_F(FormTest, EachStepOfTheSolutionIsOneClickThroughTheMoveRules) {
   for (int step = 0; step <= 62; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     const std::vector<std::string> before = Marks(form);
-    const int origin = form.FirstPick;
+    const int origin = form.Picks().first;
     form.PlayDemoStep(step);
     ASSERT_TRUE(platform.boxes.empty()) << BoardPicture(form);
     ExpectAllDisabled(form);
     if (step == 0) {
       EXPECT_EQ(BoardPicture(form), kStartPicture);
-      EXPECT_EQ(form.FirstPick, -1);
+      EXPECT_EQ(form.Picks().first, -1);
       continue;
     }
     const int clicked = kSolutionClicks[step - 1];
     if (step % 2 == 1) {
-      EXPECT_EQ(form.FirstPick, clicked);
-      EXPECT_EQ(form.SecondPick, -1);
-      EXPECT_EQ(form.Holes[clicked]->Color(), clRed);
+      EXPECT_EQ(form.Picks().first, clicked);
+      EXPECT_EQ(form.Picks().second, -1);
+      EXPECT_EQ(form.Hole(clicked)->Color(), clRed);
       EXPECT_TRUE(ChangedHoles(before, form).empty());
       continue;
     }
@@ -89,11 +89,11 @@ TEST_F(FormTest, EachStepOfTheSolutionIsOneClickThroughTheMoveRules) {
     std::vector<int> expected = {origin, jumped, clicked};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ChangedHoles(before, form), expected);
-    EXPECT_EQ(form.Holes[origin]->Caption(), "'");
-    EXPECT_EQ(form.Holes[jumped]->Caption(), "'");
-    EXPECT_EQ(form.Holes[clicked]->Caption(), "|");
-    EXPECT_EQ(form.FirstPick, -1);
-    EXPECT_EQ(form.SecondPick, -1);
+    EXPECT_EQ(form.Hole(origin)->Caption(), "'");
+    EXPECT_EQ(form.Hole(jumped)->Caption(), "'");
+    EXPECT_EQ(form.Hole(clicked)->Caption(), "|");
+    EXPECT_EQ(form.Picks().first, -1);
+    EXPECT_EQ(form.Picks().second, -1);
     EXPECT_EQ(ColourPicture(form), RestingColours(BoardPicture(form)));
   }
   EXPECT_EQ(BoardPicture(form), kWonPicture);
@@ -106,13 +106,13 @@ TEST(StoredSolution, SolvesTheBoardFromAnyPosition) {
     RecordingPlatform platform;
     TForm1 form{platform};
     SetBoard(form, board);
-    form.Holes[0]->SetColor(clFuchsia);
+    form.Hole(0)->SetColor(clFuchsia);
     PlaySteps(form, 0, kSolutionSteps);
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(BoardPicture(form), kWonPicture);
     EXPECT_EQ(ColourPicture(form), RestingColours(kWonPicture));
-    EXPECT_EQ(form.FirstPick, -1);
-    EXPECT_EQ(form.SecondPick, -1);
+    EXPECT_EQ(form.Picks().first, -1);
+    EXPECT_EQ(form.Picks().second, -1);
   }
 }
 
@@ -167,12 +167,12 @@ TEST_F(FormTest, StepZeroResetsOnlyTheBoardAndThePicks) {
 TEST_F(FormTest, AStepOutOfOrderIsJudgedLikeAPlayersClick) {
   form.PlayDemoStep(2);  // a first pick on the empty centre
   EXPECT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(form.FirstPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
   EXPECT_EQ(BoardPicture(form), kStartPicture);
   form.PlayDemoStep(1);
   form.PlayDemoStep(4);  // hole 17 is no destination for hole 18
   EXPECT_EQ(platform.boxes.size(), 2u);
-  EXPECT_EQ(form.FirstPick, -1);
+  EXPECT_EQ(form.Picks().first, -1);
   EXPECT_EQ(ColourPicture(form), RestingColours(kStartPicture));
   ExpectAllDisabled(form);
 }

@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "form_fixture.h"
+#include "form_internals.h"
 #include "window_state.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(FormTest, TheTitleLabelsSlideApartAndTogether) {
   const TitlePlace positions[] = {
       {1, 245, 345}, {17, 5, 585}, {18, 20, 570}, {34, 260, 330}, {35, 245, 345}, {69, 245, 345},
   };
-  form.MarqueeDir = 1;  // the first tick finds the labels at the inner turning point anyway
+  FormInternals::MarqueeDir(form) =
+      1;  // the first tick finds the labels at the inner turning point anyway
   int tick = 0;
   for (const TitlePlace& at : positions) {
     while (tick < at.tick) {

@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "form_fixture.h"
+#include "form_internals.h"
 
 namespace {
 constexpr const char* kNoticeText = "Vous avez dépassé le temps imparti ; soit une heure";
@@ -35,10 +36,10 @@ class TimedGameTest : public FormTest {
   void PlayToJustBeforeTheHour() {
     Play();
     Tick();
-    form.Minutes = 59;
-    form.Seconds = 58;
+    FormInternals::Minutes(form) = 59;
+    FormInternals::Seconds(form) = 58;
     Tick(3);
-    ASSERT_EQ(form.ClockTicks, 4);
+    ASSERT_EQ(form.Clock().ticks, 4);
   }
 };
 }  // namespace
@@ -62,10 +63,10 @@ TEST_P(ClockTimeTest, CaptionAndVerdictShowTheTimePlayed) {
   EXPECT_EQ(form.Caption(), kScoreCaption);
   EXPECT_EQ(form.Label34->Caption(), PegsLeft(32) + c.verdict_time);
 
-  const int ticks_left = form.ClockTicks;
+  const int ticks_left = form.Clock().ticks;
   Tick(9);
   EXPECT_EQ(form.Caption(), kScoreCaption) << "the clock stops with the game";
-  EXPECT_EQ(form.ClockTicks, ticks_left);
+  EXPECT_EQ(form.Clock().ticks, ticks_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimedGameTest, StoppedBeforeTheClockFirstAdvancesTheVerdictReadsNoTime) {
   Play();
   form.Button1->Click();
-  EXPECT_EQ(form.Seconds, -1);
+  EXPECT_EQ(form.Clock().seconds, -1);
   EXPECT_EQ(form.Label34->Caption(), PegsLeft(32) + "0:00");
 }
 
@@ -86,8 +87,8 @@ TEST_F(TimedGameTest, TheHourNoticeComesOnceAndTheClockCountsOnPastAHundredMinut
   std::string caption_behind_notice;
   platform.inside_next_box.push_back([&] {
     caption_behind_notice = form.Caption();
-    EXPECT_EQ(form.Minutes, 59);
-    EXPECT_EQ(form.Seconds, 59);
+    EXPECT_EQ(form.Clock().minutes, 59);
+    EXPECT_EQ(form.Clock().seconds, 59);
   });
   Play();
   PlayFor(59 * 60 + 58);
@@ -119,17 +120,17 @@ TEST_P(CarriedTicksTest, FirstAdvanceOfTheNextGameComesEarlier) {
   Play();
   Tick(ticks_in_first_game);
   form.Button1->Click();
-  ASSERT_EQ(form.ClockTicks, ticks_in_first_game);
+  ASSERT_EQ(form.Clock().ticks, ticks_in_first_game);
 
   form.Button1->Click();
-  EXPECT_EQ(form.Seconds, -1);
-  EXPECT_EQ(form.Minutes, 0);
+  EXPECT_EQ(form.Clock().seconds, -1);
+  EXPECT_EQ(form.Clock().minutes, 0);
   const int first_advance = 5 - ticks_in_first_game;
   Tick(first_advance - 1);
   EXPECT_EQ(form.Caption(), "Vormaline - Classique");
   Tick();
   EXPECT_EQ(form.Caption(), Clock("00:00"));
-  EXPECT_EQ(form.Seconds, 0);
+  EXPECT_EQ(form.Clock().seconds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TicksLeft, CarriedTicksTest, ::testing::Values(1, 2, 3, 4),
@@ -149,10 +150,10 @@ TEST_F(TimedGameTest, ReplayStartsFromTheStartingPositionAndAClockNotYetShown) {
   EXPECT_EQ(form.Button1->Caption(), "&Stop!");
   EXPECT_FALSE(form.Button2->Visible());
   EXPECT_EQ(BoardPicture(form), kStartPicture);
-  EXPECT_EQ(form.Seconds, -1);
-  EXPECT_EQ(form.Minutes, 0);
+  EXPECT_EQ(form.Clock().seconds, -1);
+  EXPECT_EQ(form.Clock().minutes, 0);
   EXPECT_EQ(form.Caption(), "Vormaline - Classique");
-  for (const TLabel* cell : form.Holes) EXPECT_TRUE(cell->Enabled()) << cell->Name();
+  for (const TLabel* cell : form.HoleCells()) EXPECT_TRUE(cell->Enabled()) << cell->Name();
 }
 
 // Ticks delivered while the notice is open run the whole dispatch; the waiting
@@ -175,7 +176,7 @@ TEST_P(NoticeReentryTest, ClockKeepsCountingInsideAndAfterTheNotice) {
   Tick();
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(form.Caption(), Clock(c.clock_after));
-  EXPECT_EQ(form.ClockTicks, c.clock_ticks_after);
+  EXPECT_EQ(form.Clock().ticks, c.clock_ticks_after);
 
   Tick(c.ticks_to_next_advance - 1);
   EXPECT_EQ(form.Caption(), Clock(c.clock_after));
@@ -207,12 +208,12 @@ TEST_P(StoppedBehindNoticeTest, WaitingTickLeavesCaptionAndCountAlone) {
   int clock_ticks_before_close = -100;
   platform.inside_next_box.push_back([&] {
     c.inside(form);
-    clock_ticks_before_close = form.ClockTicks;
+    clock_ticks_before_close = form.Clock().ticks;
   });
   Tick();
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(form.Caption(), c.caption);
-  EXPECT_EQ(form.ClockTicks, clock_ticks_before_close);
+  EXPECT_EQ(form.Clock().ticks, clock_ticks_before_close);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,8 +271,8 @@ TEST_P(VerdictTest, PegsAreCountedAndJudged) {
   Tick();  // 00:00; the next three ticks do not advance the clock
   SetBoard(form, c.picture);
   Tick(c.blinks);
-  if (c.blinks == 1 && form.FirstPick >= 0) {
-    ASSERT_EQ(form.Holes[form.FirstPick]->Caption(), "") << "the pick is in its off phase";
+  if (c.blinks == 1 && form.Picks().first >= 0) {
+    ASSERT_EQ(form.Hole(form.Picks().first)->Caption(), "") << "the pick is in its off phase";
   }
   form.Button1->Click();
 
@@ -279,8 +280,8 @@ TEST_P(VerdictTest, PegsAreCountedAndJudged) {
   EXPECT_EQ(form.Caption(), kScoreCaption);
   EXPECT_EQ(form.Button1->Caption(), "Re&jouer");
   EXPECT_TRUE(form.Button2->Visible());
-  for (const TLabel* cell : form.Holes) EXPECT_FALSE(cell->Enabled()) << cell->Name();
-  EXPECT_EQ(form.Celebrating, c.celebrates);
+  for (const TLabel* cell : form.HoleCells()) EXPECT_FALSE(cell->Enabled()) << cell->Name();
+  EXPECT_EQ(form.Celebration().on, c.celebrates);
   EXPECT_EQ(form.Label39->Visible(), !c.celebrates);
   EXPECT_EQ(form.Button7->Visible(), !c.celebrates);
   EXPECT_FALSE(form.Button8->Visible());

@@ -19,7 +19,7 @@ std::string Quoted(const std::string& text) {
 
 int CountPegs(const TForm1& form) {
   int pegs = 0;
-  for (const TLabel* cell : form.Holes) {
+  for (const TLabel* cell : form.HoleCells()) {
     if (cell->Caption() == "|" || cell->Caption().empty()) ++pegs;
   }
   return pegs;
@@ -28,7 +28,7 @@ int CountPegs(const TForm1& form) {
 Position PegsAt(const TForm1& form) {
   Position position = 0;
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const std::string& mark = form.Holes[hole]->Caption();
+    const std::string& mark = form.Hole(hole)->Caption();
     if (mark == "|" || mark.empty()) position |= Position{1} << hole;
   }
   return position;
@@ -56,16 +56,16 @@ std::optional<InvariantBreak> Invariants::Check() {
 std::optional<InvariantBreak> Invariants::CheckGeometry() const {
   const TForm1& f = form_;
   if (BoardSizeOf(f) == nullptr) {
-    return Broken("geometry", "pitch " + std::to_string(f.CellPitch) + ", left " +
-                                  std::to_string(f.BoardLeft) + ", top " +
-                                  std::to_string(f.BoardTop) + " is none of the six sizes");
+    return Broken("geometry", "pitch " + std::to_string(f.Geometry().pitch) + ", left " +
+                                  std::to_string(f.Geometry().left) + ", top " +
+                                  std::to_string(f.Geometry().top) + " is none of the six sizes");
   }
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const TLabel& cell = *f.Holes[hole];
+    const TLabel& cell = *f.Hole(hole);
     const Place place = PlaceOfHole(hole);
-    const int left = f.BoardLeft + place.column * f.CellPitch;
-    const int top = f.BoardTop + place.row * f.CellPitch;
-    const int side = f.CellPitch - 3;
+    const int left = f.Geometry().left + place.column * f.Geometry().pitch;
+    const int top = f.Geometry().top + place.row * f.Geometry().pitch;
+    const int side = f.Geometry().pitch - 3;
     if (cell.Left() != left || cell.Top() != top || cell.Width() != side || cell.Height() != side) {
       return Broken("geometry",
                     cell.Name() + " stands at " + std::to_string(cell.Left()) + "," +
@@ -79,23 +79,23 @@ std::optional<InvariantBreak> Invariants::CheckGeometry() const {
 
 std::optional<InvariantBreak> Invariants::CheckMarks() const {
   const TForm1& f = form_;
-  if (f.SecondPick != -1) {
-    return Broken("picks", "SecondPick is " + std::to_string(f.SecondPick) + " between events");
+  if (f.Picks().second != -1) {
+    return Broken("picks", "SecondPick is " + std::to_string(f.Picks().second) + " between events");
   }
-  if (f.FirstPick < -1 || f.FirstPick >= TForm1::HoleCount) {
-    return Broken("picks", "FirstPick is " + std::to_string(f.FirstPick));
+  if (f.Picks().first < -1 || f.Picks().first >= TForm1::HoleCount) {
+    return Broken("picks", "FirstPick is " + std::to_string(f.Picks().first));
   }
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const std::string& mark = f.Holes[hole]->Caption();
-    const bool waiting = hole == f.FirstPick;
+    const std::string& mark = f.Hole(hole)->Caption();
+    const bool waiting = hole == f.Picks().first;
     if (mark == "|" || mark == "'") {
       if (waiting && mark == "'") {
-        return Broken("marks", "the waiting pick " + f.Holes[hole]->Name() + " holds no peg");
+        return Broken("marks", "the waiting pick " + f.Hole(hole)->Name() + " holds no peg");
       }
       continue;
     }
     if (mark.empty() && waiting) continue;
-    return Broken("marks", f.Holes[hole]->Name() + " reads " + Quoted(mark) +
+    return Broken("marks", f.Hole(hole)->Name() + " reads " + Quoted(mark) +
                                (mark.empty() ? " with no pick waiting on it" : ""));
   }
   return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<InvariantBreak> Invariants::CheckModes() const {
   if (f.CheckBox1->Visible() != demo || f.CheckBox2->Visible() != demo) {
     return Broken("modes", "the check boxes' visibility does not follow the demonstration");
   }
-  for (const TLabel* cell : f.Holes) {
+  for (const TLabel* cell : f.HoleCells()) {
     if (cell->Enabled() != game) {
       return Broken("modes", cell->Name() + (game ? " is disabled during a game"
                                                   : " is enabled with no game under way"));
@@ -161,12 +161,12 @@ std::optional<InvariantBreak> Invariants::CheckCaption() const {
 // white, the waiting pick red or purple.
 std::optional<InvariantBreak> Invariants::CheckColours() const {
   const TForm1& f = form_;
-  if (f.Celebrating) return std::nullopt;
+  if (f.Celebration().on) return std::nullopt;
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const TLabel& cell = *f.Holes[hole];
+    const TLabel& cell = *f.Hole(hole);
     const TColor colour = cell.Color();
     bool fits = false;
-    if (hole == f.FirstPick) {
+    if (hole == f.Picks().first) {
       fits = colour == clRed || colour == clPurple;
     } else {
       fits = colour == (cell.Caption() == "|" ? clGreen : clWhite);
@@ -183,7 +183,7 @@ std::optional<InvariantBreak> Invariants::CheckColours() const {
 
 std::optional<InvariantBreak> Invariants::CheckSizePanel() const {
   const TForm1& f = form_;
-  if (f.Celebrating) {
+  if (f.Celebration().on) {
     if (f.Label39->Visible() || f.Button7->Visible() || f.Button8->Visible()) {
       return Broken("size panel", "a part of the size panel shows during the celebration");
     }
@@ -216,13 +216,14 @@ std::optional<InvariantBreak> Invariants::CheckMarquee() const {
 
 std::optional<InvariantBreak> Invariants::CheckDemonstration() const {
   const TForm1& f = form_;
-  const int s = f.StepTicks;
+  const int s = f.Demo().step_ticks;
   if (s != 1 && s != 2 && s != 4 && s != 8 && s != 16) {
     return Broken("demonstration", "StepTicks is " + std::to_string(s));
   }
-  if (f.DemoStep < 0) return Broken("demonstration", "DemoStep is " + std::to_string(f.DemoStep));
-  if (f.DemoTicks < 0)
-    return Broken("demonstration", "DemoTicks is " + std::to_string(f.DemoTicks));
+  if (f.Demo().step < 0)
+    return Broken("demonstration", "DemoStep is " + std::to_string(f.Demo().step));
+  if (f.Demo().ticks < 0)
+    return Broken("demonstration", "DemoTicks is " + std::to_string(f.Demo().ticks));
   if (f.CheckBox1->Checked() && f.CheckBox2->Checked()) {
     return Broken("demonstration", "both check boxes are checked");
   }
@@ -248,10 +249,11 @@ std::optional<InvariantBreak> Invariants::CheckFocus() const {
   }
   const bool under_way = f.Button1->Caption() == "&Stop!";
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const bool tab_stop = f.Holes[hole]->TabStop();
-    if (tab_stop != (under_way && hole == f.Cursor)) {
-      return Broken("focus", f.Holes[hole]->Name() + (tab_stop ? " is" : " is not") +
-                                 " a tab stop, the cursor on hole " + std::to_string(f.Cursor) +
+    const bool tab_stop = f.Hole(hole)->TabStop();
+    if (tab_stop != (under_way && hole == f.CursorHole())) {
+      return Broken("focus", f.Hole(hole)->Name() + (tab_stop ? " is" : " is not") +
+                                 " a tab stop, the cursor on hole " +
+                                 std::to_string(f.CursorHole()) +
                                  (under_way ? " during a game" : " with no game under way"));
     }
   }
@@ -262,11 +264,11 @@ std::optional<InvariantBreak> Invariants::CheckFocus() const {
 std::optional<InvariantBreak> Invariants::CheckNames() const {
   const TForm1& f = form_;
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const TLabel& cell = *f.Holes[hole];
+    const TLabel& cell = *f.Hole(hole);
     const Place place = PlaceOfHole(hole);
-    const char* contents = hole == f.FirstPick && f.SecondPick == -1 ? "pion choisi"
-                           : cell.Caption() == "'"                   ? "vide"
-                                                                     : "pion";
+    const char* contents = hole == f.Picks().first && f.Picks().second == -1 ? "pion choisi"
+                           : cell.Caption() == "'"                           ? "vide"
+                                                                             : "pion";
     const std::string expected =
         std::string{static_cast<char>('a' + place.column), static_cast<char>('1' + place.row)} +
         ", " + contents;
@@ -299,17 +301,17 @@ std::optional<InvariantBreak> Invariants::CheckPegCount() {
 std::optional<InvariantBreak> Invariants::CheckHistory() {
   const TForm1& f = form_;
   if (!f.GameUnderWay()) {
-    if (!f.JumpsStanding.empty() || !f.JumpsUndone.empty()) {
+    if (!f.StandingJumps().empty() || !f.UndoneJumps().empty()) {
       return Broken("history", "jumps are kept with no game under way");
     }
     boards_.clear();
     return std::nullopt;
   }
   const Position board = PegsAt(f);
-  const std::size_t standing = f.JumpsStanding.size();
-  const std::size_t undone = f.JumpsUndone.size();
-  if (boards_.empty() || game_ != f.GameNumber) {
-    game_ = f.GameNumber;
+  const std::size_t standing = f.StandingJumps().size();
+  const std::size_t undone = f.UndoneJumps().size();
+  if (boards_.empty() || game_ != f.Clock().game) {
+    game_ = f.Clock().game;
     boards_.assign(1, kStartPosition);
     standing_ = 0;
   }
@@ -372,7 +374,7 @@ std::optional<InvariantBreak> Invariants::CheckCoachLine() const {
   constexpr std::string_view kLost = "Perdu : annulez ";
   if (line.rfind(kLost, 0) != 0) return std::nullopt;
   const std::size_t back = std::stoul(line.substr(kLost.size()));
-  const std::size_t standing = f.JumpsStanding.size();
+  const std::size_t standing = f.StandingJumps().size();
   if (back == 0 || back > standing || !CanStillWin(boards_[standing - back]) ||
       CanStillWin(boards_[standing - back + 1])) {
     return Broken("hint", Quoted(line) + " with " + std::to_string(standing) + " jumps standing");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "case_name.h"
+#include "form_internals.h"
 #include "recording_platform.h"
 
 namespace {
@@ -17,18 +18,19 @@ struct Fault {
 
 void StartGameAndJumpIntoTheCentre(TForm1& form) {
   form.Button1->Click();
-  form.Holes[18]->Click();
-  form.Holes[16]->Click();
+  form.Hole(18)->Click();
+  form.Hole(16)->Click();
 }
 
 const Fault kFaults[] = {
-    {"CellOffItsPlace", [](TForm1& f) { f.Holes[5]->SetLeft(f.Holes[5]->Left() + 1); }, "geometry"},
-    {"CellWrongSize", [](TForm1& f) { f.Holes[30]->SetWidth(36); }, "geometry"},
-    {"PitchOfNoSize", [](TForm1& f) { f.CellPitch = 30; }, "geometry"},
-    {"ForeignMark", [](TForm1& f) { f.Holes[3]->SetCaption("x"); }, "marks"},
-    {"BlinkOffWithNoPick", [](TForm1& f) { f.Holes[3]->SetCaption(""); }, "marks"},
-    {"PickOnAnEmptyHole", [](TForm1& f) { f.FirstPick = TForm1::CenterHole; }, "marks"},
-    {"SecondPickLeftSet", [](TForm1& f) { f.SecondPick = 4; }, "picks"},
+    {"CellOffItsPlace", [](TForm1& f) { f.Hole(5)->SetLeft(f.Hole(5)->Left() + 1); }, "geometry"},
+    {"CellWrongSize", [](TForm1& f) { f.Hole(30)->SetWidth(36); }, "geometry"},
+    {"PitchOfNoSize", [](TForm1& f) { FormInternals::CellPitch(f) = 30; }, "geometry"},
+    {"ForeignMark", [](TForm1& f) { f.Hole(3)->SetCaption("x"); }, "marks"},
+    {"BlinkOffWithNoPick", [](TForm1& f) { f.Hole(3)->SetCaption(""); }, "marks"},
+    {"PickOnAnEmptyHole", [](TForm1& f) { FormInternals::FirstPick(f) = TForm1::CenterHole; },
+     "marks"},
+    {"SecondPickLeftSet", [](TForm1& f) { FormInternals::SecondPick(f) = 4; }, "picks"},
     {"UnknownPlayCaption", [](TForm1& f) { f.Button1->SetCaption("Jouer"); }, "modes"},
     {"BothButtonsHidden",
      [](TForm1& f) {
@@ -36,11 +38,11 @@ const Fault kFaults[] = {
        f.Button2->Hide();
      },
      "modes"},
-    {"CellEnabledWithNoGame", [](TForm1& f) { f.Holes[0]->SetEnabled(true); }, "modes"},
+    {"CellEnabledWithNoGame", [](TForm1& f) { f.Hole(0)->SetEnabled(true); }, "modes"},
     {"CellDisabledInAGame",
      [](TForm1& f) {
        f.Button1->Click();
-       f.Holes[32]->SetEnabled(false);
+       f.Hole(32)->SetEnabled(false);
      },
      "modes"},
     {"ClockCaptionWithNoGame", [](TForm1& f) { f.SetCaption("Vormaline - [Jeu] - 00:01"); },
@@ -51,37 +53,38 @@ const Fault kFaults[] = {
        f.SetCaption("Vormaline - Solution - Coup : 3/62");
      },
      "caption"},
-    {"PegOfTheWrongColour", [](TForm1& f) { f.Holes[9]->SetColor(clLime); }, "colours"},
+    {"PegOfTheWrongColour", [](TForm1& f) { f.Hole(9)->SetColor(clLime); }, "colours"},
     {"PickNotRed",
      [](TForm1& f) {
        f.Button1->Click();
-       f.Holes[4]->Click();
-       f.Holes[4]->SetColor(clGreen);
+       f.Hole(4)->Click();
+       f.Hole(4)->SetColor(clGreen);
      },
      "colours"},
     {"GrowButtonAtFullSize", [](TForm1& f) { f.Button8->Show(); }, "size panel"},
-    {"PanelShownInACelebration", [](TForm1& f) { f.Celebrating = true; }, "size panel"},
+    {"PanelShownInACelebration", [](TForm1& f) { FormInternals::Celebrating(f) = true; },
+     "size panel"},
     {"MarqueeOutOfStep", [](TForm1& f) { f.Label36->SetLeft(331); }, "marquee"},
-    {"StepTicksOffTheScale", [](TForm1& f) { f.StepTicks = 3; }, "demonstration"},
-    {"NegativeDemoStep", [](TForm1& f) { f.DemoStep = -1; }, "demonstration"},
+    {"StepTicksOffTheScale", [](TForm1& f) { FormInternals::StepTicks(f) = 3; }, "demonstration"},
+    {"NegativeDemoStep", [](TForm1& f) { FormInternals::DemoStep(f) = -1; }, "demonstration"},
     {"FocusNowhere", [](TForm1& f) { f.SetActiveControl(nullptr); }, "focus"},
-    {"CellATabStopWithNoGame", [](TForm1& f) { f.Holes[16]->SetTabStop(true); }, "focus"},
+    {"CellATabStopWithNoGame", [](TForm1& f) { f.Hole(16)->SetTabStop(true); }, "focus"},
     {"TwoCellsTabStopsInAGame",
      [](TForm1& f) {
        f.Button1->Click();
-       f.Holes[0]->SetTabStop(true);
+       f.Hole(0)->SetTabStop(true);
      },
      "focus"},
     {"ANameLeftBehindByAMove",
      [](TForm1& f) {
        StartGameAndJumpIntoTheCentre(f);
-       f.Holes[17]->SetAccessibleName("e4, pion");
+       f.Hole(17)->SetAccessibleName("e4, pion");
      },
      "names"},
     {"AJumpForgottenButStanding",
      [](TForm1& f) {
        StartGameAndJumpIntoTheCentre(f);
-       f.JumpsStanding.clear();
+       FormInternals::JumpsStanding(f).clear();
      },
      "history"},
     {"AnUndoThatLeavesThePegTaken",
@@ -142,8 +145,8 @@ TEST(Invariants, APegThatComesBackOtherwiseIsCaught) {
   Invariants invariants(form);
   StartGameAndJumpIntoTheCentre(form);
   ASSERT_EQ(invariants.Check(), std::nullopt);
-  form.Holes[17]->SetCaption("|");
-  form.Holes[17]->SetColor(clGreen);
+  form.Hole(17)->SetCaption("|");
+  form.Hole(17)->SetColor(clGreen);
   const std::optional<InvariantBreak> broken = invariants.Check();
   ASSERT_TRUE(broken.has_value());
   // During a game the jumps standing count the pegs.
@@ -155,8 +158,8 @@ TEST(Invariants, AForeignMarkWrittenAndUndoneWithinAnEventIsSeen) {
   RecordingPlatform platform;
   TForm1 form(platform);
   Invariants invariants(form);
-  form.Holes[7]->SetCaption("?");
-  form.Holes[7]->SetCaption("|");
+  form.Hole(7)->SetCaption("?");
+  form.Hole(7)->SetCaption("|");
   const std::optional<InvariantBreak> broken = invariants.Check();
   ASSERT_TRUE(broken.has_value());
   EXPECT_EQ(broken->name, "marks");

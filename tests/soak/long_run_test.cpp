@@ -34,7 +34,8 @@ class LongRun : public ::testing::Test {
 TEST_F(LongRun, TwoHourGameCountsOnWithOneNotice) {
   std::vector<std::string> clock_at_notice;
   platform.inside_next_box.push_back([&] {
-    clock_at_notice.push_back(std::to_string(form.Minutes) + ":" + std::to_string(form.Seconds));
+    clock_at_notice.push_back(std::to_string(form.Clock().minutes) + ":" +
+                              std::to_string(form.Clock().seconds));
   });
   form.Button1->Click();
   Tick(1 + 4 * 7199);
@@ -57,7 +58,7 @@ TEST_F(LongRun, ContinuousDemonstrationRunsADayWithoutGrowing) {
   form.CheckBox1->SetChecked(true);
   form.Button5->Click();  // "+&+": 2 ticks a step
   form.Button5->Click();  // 1 tick a step
-  ASSERT_EQ(form.StepTicks, 1);
+  ASSERT_EQ(form.Demo().step_ticks, 1);
 
   constexpr int kDay = 345'600;
   constexpr int kWarmUp = 1'000;
@@ -74,8 +75,8 @@ TEST_F(LongRun, ContinuousDemonstrationRunsADayWithoutGrowing) {
   }
   Tick(kDay - kWarmUp - 8 * kWindow);
 
-  EXPECT_EQ(form.DemoStep, kDay);
-  EXPECT_EQ(form.DemoTicks, 0);
+  EXPECT_EQ(form.Demo().step, kDay);
+  EXPECT_EQ(form.Demo().ticks, 0);
   EXPECT_EQ(form.Caption(), "Vormaline - Solution - Coup : 62/62");
   EXPECT_EQ(form.Label38->Caption(), "Vitesse - 5/5");
   EXPECT_EQ(BoardPicture(form), kWonPicture);
@@ -104,13 +105,13 @@ TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
   form.Button1->Click();
   SetBoard(form, kWonPicture);
   form.Button1->Click();
-  ASSERT_TRUE(form.Celebrating);
+  ASSERT_TRUE(form.Celebration().on);
 
   int at = GetParam().cycle_start;
   ASSERT_EQ(SizeOf(form), PulseSize(at));
   auto colours = [&] {
     std::array<TColor, TForm1::HoleCount> now{};
-    for (int hole = 0; hole < TForm1::HoleCount; ++hole) now[hole] = form.Holes[hole]->Color();
+    for (int hole = 0; hole < TForm1::HoleCount; ++hole) now[hole] = form.Hole(hole)->Color();
     return now;
   };
   Tick();
@@ -128,7 +129,7 @@ TEST_P(HourOfCelebration, PulseKeepsCyclingAndTheSizeComesBack) {
   EXPECT_EQ(CurrentAllocations().Live(), warm.Live());
 
   form.Button1->Click();  // "Re&jouer"
-  EXPECT_FALSE(form.Celebrating);
+  EXPECT_FALSE(form.Celebration().on);
   EXPECT_EQ(SizeOf(form), saved);
   EXPECT_TRUE(form.Label39->Visible());
   EXPECT_EQ(form.Button8->Visible(), BoardSizeOf(form)->plus_visible);

@@ -11,14 +11,14 @@ bool HoldsPeg(const std::string& caption) {
 PegWatch::PegWatch(TForm1& form) : form_(form) {
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
     peers_[hole] = std::make_unique<CellPeer>(*this, hole);
-    form_.Holes[hole]->SetPeer(peers_[hole].get());
-    peg_[hole] = HoldsPeg(form_.Holes[hole]->Caption());
+    form_.Hole(hole)->SetPeer(peers_[hole].get());
+    peg_[hole] = HoldsPeg(form_.Hole(hole)->Caption());
     if (peg_[hole]) ++pegs_;
   }
 }
 
 PegWatch::~PegWatch() {
-  for (TLabel* cell : form_.Holes) cell->SetPeer(nullptr);
+  for (TLabel* cell : form_.HoleCells()) cell->SetPeer(nullptr);
 }
 
 bool PegWatch::TakeResetSeen() {
@@ -34,9 +34,9 @@ std::string PegWatch::TakeBadCaption() {
 }
 
 void PegWatch::CaptionChanged(int hole) {
-  const std::string& caption = form_.Holes[hole]->Caption();
+  const std::string& caption = form_.Hole(hole)->Caption();
   if (caption != "|" && caption != "'" && caption != "" && bad_caption_.empty()) {
-    bad_caption_ = form_.Holes[hole]->Name() + " was given the caption \"" + caption + "\"";
+    bad_caption_ = form_.Hole(hole)->Name() + " was given the caption \"" + caption + "\"";
   }
   const bool peg = HoldsPeg(caption);
   if (peg != peg_[hole]) {

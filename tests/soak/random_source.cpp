@@ -20,7 +20,7 @@ int IndexOf(const TForm1& form, const TControl* control) {
 // Every jump the board allows now, read from the captions.
 std::vector<Jump> LegalJumps(const TForm1& form) {
   std::vector<Jump> jumps;
-  auto mark = [&](int hole) -> const std::string& { return form.Holes[hole]->Caption(); };
+  auto mark = [&](int hole) -> const std::string& { return form.Hole(hole)->Caption(); };
   constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   for (int from = 0; from < TForm1::HoleCount; ++from) {
     if (mark(from) != "|" && !mark(from).empty()) continue;
@@ -47,7 +47,7 @@ std::optional<SoakEvent> RandomSource::Next(const TForm1& form, int depth) {
   // A game that follows the stored solution is kept mostly clear of other
   // input, so that perfect finishes, and with them celebrations, happen.
   const bool following =
-      following_solution_ && form.GameNumber == game_seen_ && form.GameUnderWay();
+      following_solution_ && form.Clock().game == game_seen_ && form.GameUnderWay();
   if (following && random_.Below(100) < 90) return AimedClick(form);
   const int roll = random_.Below(1000);
   if (roll < 330) return AimedClick(form);
@@ -62,8 +62,8 @@ SoakEvent RandomSource::ClickControl(const TForm1& form, const TControl* control
 }
 
 SoakEvent RandomSource::AimedClick(const TForm1& form) {
-  if (form.GameNumber != game_seen_) {
-    game_seen_ = form.GameNumber;
+  if (form.Clock().game != game_seen_) {
+    game_seen_ = form.Clock().game;
     following_solution_ = random_.Below(3) == 0;
     solution_cursor_ = 0;
   }
@@ -74,7 +74,7 @@ SoakEvent RandomSource::AimedClick(const TForm1& form) {
 SoakEvent RandomSource::PlayClick(const TForm1& form) {
   if (following_solution_) {
     if (solution_cursor_ < kSolutionSteps) {
-      return ClickControl(form, form.Holes[SolutionScript[solution_cursor_++]]);
+      return ClickControl(form, form.Hole(SolutionScript[solution_cursor_++]));
     }
     following_solution_ = false;
     return ClickControl(form, form.Button1);
@@ -82,20 +82,20 @@ SoakEvent RandomSource::PlayClick(const TForm1& form) {
   const std::vector<Jump> jumps = LegalJumps(form);
   if (jumps.empty()) {
     if (random_.Below(2) == 0) return ClickControl(form, form.Button1);
-    return ClickControl(form, form.Holes[random_.Below(TForm1::HoleCount)]);
+    return ClickControl(form, form.Hole(random_.Below(TForm1::HoleCount)));
   }
   if (random_.Below(10) == 0)
-    return ClickControl(form, form.Holes[random_.Below(TForm1::HoleCount)]);
+    return ClickControl(form, form.Hole(random_.Below(TForm1::HoleCount)));
   if (random_.Below(8) == 0) return CoachKey();
-  if (form.FirstPick >= 0) {
+  if (form.Picks().first >= 0) {
     for (const Jump& jump : jumps) {
-      if (jump.from == form.FirstPick && random_.Below(4) != 0) {
-        return ClickControl(form, form.Holes[jump.to]);
+      if (jump.from == form.Picks().first && random_.Below(4) != 0) {
+        return ClickControl(form, form.Hole(jump.to));
       }
     }
   }
   const Jump& jump = jumps[static_cast<std::size_t>(random_.Below(static_cast<int>(jumps.size())))];
-  return ClickControl(form, form.Holes[form.FirstPick >= 0 ? jump.to : jump.from]);
+  return ClickControl(form, form.Hole(form.Picks().first >= 0 ? jump.to : jump.from));
 }
 
 SoakEvent RandomSource::PanelClick(const TForm1& form) {

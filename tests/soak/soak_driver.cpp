@@ -24,7 +24,7 @@ std::optional<SoakFailure> SoakDriver::Run() {
     Take(*event);
   }
   stats_.checks = invariants_->Checks();
-  stats_.games = form_->GameNumber;
+  stats_.games = form_->Clock().game;
   return failure_;
 }
 
@@ -97,10 +97,11 @@ void SoakDriver::CheckNow() {
       broken = InvariantBreak{"extra", *detail};
     }
   }
-  if (form_->Celebrating && !was_celebrating_) ++stats_.celebrations;
-  was_celebrating_ = form_->Celebrating;
-  if (form_->DemoStep > last_demo_step_) stats_.demo_steps += form_->DemoStep - last_demo_step_;
-  last_demo_step_ = form_->DemoStep;
+  if (form_->Celebration().on && !was_celebrating_) ++stats_.celebrations;
+  was_celebrating_ = form_->Celebration().on;
+  if (form_->Demo().step > last_demo_step_)
+    stats_.demo_steps += form_->Demo().step - last_demo_step_;
+  last_demo_step_ = form_->Demo().step;
   if (form_->AnnouncementCount() != announcements_seen_) {
     announcements_seen_ = form_->AnnouncementCount();
     const std::string& said = form_->LastAnnouncement();
@@ -120,19 +121,20 @@ std::string DescribeState(const TForm1& f) {
   s += "caption \"" + f.Caption() + "\"\n";
   s += "Button1 \"" + f.Button1->Caption() + "\" " + shown(f.Button1) + ", Button2 \"" +
        f.Button2->Caption() + "\" " + shown(f.Button2) + "\n";
-  s += "pitch " + std::to_string(f.CellPitch) + ", left " + std::to_string(f.BoardLeft) + ", top " +
-       std::to_string(f.BoardTop) + "; Button7 " + shown(f.Button7) + ", Button8 " +
-       shown(f.Button8) + ", Label39 " + shown(f.Label39) + "\n";
-  s += "picks " + std::to_string(f.FirstPick) + ", " + std::to_string(f.SecondPick) +
-       "; Celebrating " + (f.Celebrating ? "yes" : "no") + ", Growing " +
-       (f.Growing ? "yes" : "no") + "\n";
-  s += "DemoStep " + std::to_string(f.DemoStep) + ", StepTicks " + std::to_string(f.StepTicks) +
-       ", DemoTicks " + std::to_string(f.DemoTicks) + ", Paused " +
-       (f.Button6->Down() ? "yes" : "no") + ", CheckBox1 " +
+  s += "pitch " + std::to_string(f.Geometry().pitch) + ", left " +
+       std::to_string(f.Geometry().left) + ", top " + std::to_string(f.Geometry().top) +
+       "; Button7 " + shown(f.Button7) + ", Button8 " + shown(f.Button8) + ", Label39 " +
+       shown(f.Label39) + "\n";
+  s += "picks " + std::to_string(f.Picks().first) + ", " + std::to_string(f.Picks().second) +
+       "; Celebrating " + (f.Celebration().on ? "yes" : "no") + ", Growing " +
+       (f.Celebration().growing ? "yes" : "no") + "\n";
+  s += "DemoStep " + std::to_string(f.Demo().step) + ", StepTicks " +
+       std::to_string(f.Demo().step_ticks) + ", DemoTicks " + std::to_string(f.Demo().ticks) +
+       ", Paused " + (f.Button6->Down() ? "yes" : "no") + ", CheckBox1 " +
        (f.CheckBox1->Checked() ? "checked" : "unchecked") + ", CheckBox2 " +
        (f.CheckBox2->Checked() ? "checked" : "unchecked") + "\n";
-  s += "clock " + std::to_string(f.Minutes) + ":" + std::to_string(f.Seconds) + ", ClockTicks " +
-       std::to_string(f.ClockTicks) + "\n";
+  s += "clock " + std::to_string(f.Clock().minutes) + ":" + std::to_string(f.Clock().seconds) +
+       ", ClockTicks " + std::to_string(f.Clock().ticks) + "\n";
   return s;
 }
 

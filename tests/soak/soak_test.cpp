@@ -82,7 +82,7 @@ TEST(Soak, LongTickRunsAreShortened) {
   SoakOptions options;
   options.max_events = 100'000;
   options.extra_check = [](const TForm1& form) -> std::optional<std::string> {
-    if (form.CheckBox1->Checked() && form.DemoStep >= 40) return "forty steps shown";
+    if (form.CheckBox1->Checked() && form.Demo().step >= 40) return "forty steps shown";
     return std::nullopt;
   };
   const std::optional<SoakFailure> failure = RunSoak(kSeed, options);

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "form_internals.h"
+
 namespace {
 // Lays out one character per cell, placed by where the cell stands.
 template <typename MarkOf>
@@ -10,9 +12,9 @@ std::string PictureOf(const TForm1& form, MarkOf mark_of) {
   std::string lines(7 * 8, '.');
   for (int row = 0; row < 7; ++row) lines[row * 8 + 7] = '\n';
   for (int hole = 0; hole < TForm1::HoleCount; ++hole) {
-    const TLabel& cell = *form.Holes[hole];
-    const int column = (cell.Left() - form.BoardLeft) / form.CellPitch;
-    const int row = (cell.Top() - form.BoardTop) / form.CellPitch;
+    const TLabel& cell = *form.Hole(hole);
+    const int column = (cell.Left() - form.Geometry().left) / form.Geometry().pitch;
+    const int row = (cell.Top() - form.Geometry().top) / form.Geometry().pitch;
     if (row < 0 || row > 6 || column < 0 || column > 6) continue;
     lines[row * 8 + column] = mark_of(hole, cell);
   }
@@ -22,7 +24,7 @@ std::string PictureOf(const TForm1& form, MarkOf mark_of) {
 
 std::string BoardPicture(const TForm1& form) {
   return PictureOf(form, [&form](int hole, const TLabel& cell) {
-    if (hole == form.FirstPick && form.SecondPick == -1) return '*';
+    if (hole == form.Picks().first && form.Picks().second == -1) return '*';
     if (cell.Caption() == "|") return '|';
     if (cell.Caption() == "'") return '\'';
     return '?';
@@ -51,8 +53,8 @@ std::string RestingColours(std::string_view picture) {
 }
 
 void SetBoard(TForm1& form, std::string_view picture) {
-  form.FirstPick = -1;
-  form.SecondPick = -1;
+  FormInternals::FirstPick(form) = -1;
+  FormInternals::SecondPick(form) = -1;
   int row = 0;
   int column = 0;
   for (char mark : picture) {
@@ -64,11 +66,11 @@ void SetBoard(TForm1& form, std::string_view picture) {
     const int hole = HoleAt(row, column);
     ++column;
     if (hole < 0) continue;
-    TLabel& cell = *form.Holes[hole];
+    TLabel& cell = *form.Hole(hole);
     const bool peg = mark == '|' || mark == '*';
     cell.SetCaption(peg ? "|" : "'");
     cell.SetColor(mark == '*' ? clRed : peg ? clGreen : clWhite);
-    if (mark == '*') form.FirstPick = hole;
+    if (mark == '*') FormInternals::FirstPick(form) = hole;
   }
   if (row != 7) throw std::invalid_argument("a board picture has 7 lines");
 }
@@ -78,10 +80,10 @@ void PlaceBoard(TForm1& form, int pitch, int left, int top) {
     for (int column = 0; column < 7; ++column) {
       const int hole = HoleAt(row, column);
       if (hole < 0) continue;
-      form.Holes[hole]->SetBounds(left + column * pitch, top + row * pitch, pitch - 3, pitch - 3);
+      form.Hole(hole)->SetBounds(left + column * pitch, top + row * pitch, pitch - 3, pitch - 3);
     }
   }
-  form.CellPitch = pitch;
-  form.BoardLeft = left;
-  form.BoardTop = top;
+  FormInternals::CellPitch(form) = pitch;
+  FormInternals::BoardLeft(form) = left;
+  FormInternals::BoardTop(form) = top;
 }

@@ -3,7 +3,8 @@
 
 const BoardSize* BoardSizeOf(const TForm1& form) {
   for (const BoardSize& size : kBoardSizes) {
-    if (form.CellPitch == size.pitch && form.BoardLeft == size.left && form.BoardTop == size.top) {
+    if (form.Geometry().pitch == size.pitch && form.Geometry().left == size.left &&
+        form.Geometry().top == size.top) {
       return &size;
     }
   }

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "form/form1.h"
 #include "board_picture.h"
 #include "board_sizes.h"
+#include "form/form1.h"
 #include "recording_platform.h"
 
 // A fresh window on the recording platform for every test.
@@ -17,7 +17,7 @@ class FormTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) form.Timer1->Tick();
   }
   // A click on a hole cell as the player makes it: ignored while disabled.
-  void ClickHole(int hole) { form.Holes[hole]->Click(); }
+  void ClickHole(int hole) { form.Hole(hole)->Click(); }
   void Key(Word key, TShiftState shift = 0, char32_t character = 0) {
     form.KeyDown(key, shift, character);
   }

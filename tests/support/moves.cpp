@@ -34,7 +34,7 @@ void Play(TForm1& form, std::string_view moves) {
       form.Button2->Click();
     } else {
       for (std::size_t at = 0; at + 1 < token.size(); at += 2) {
-        form.Holes[HoleNamed(token.substr(at, 2))]->Click();
+        form.Hole(HoleNamed(token.substr(at, 2)))->Click();
       }
     }
   }

@@ -17,7 +17,7 @@ inline WindowState StateOf(const TForm1& form, bool with_holes = false) {
   state["Form1"] = form.Caption();
   for (const auto& control : form.Controls()) {
     bool is_hole = false;
-    for (const TLabel* hole : form.Holes) is_hole = is_hole || hole == control.get();
+    for (const TLabel* hole : form.HoleCells()) is_hole = is_hole || hole == control.get();
     if (is_hole && !with_holes) continue;
     std::string text = "'" + control->Caption() + "' at " + std::to_string(control->Left()) + "," +
                        std::to_string(control->Top()) + " " + std::to_string(control->Width()) +
@@ -31,13 +31,13 @@ inline WindowState StateOf(const TForm1& form, bool with_holes = false) {
     state[control->Name()] = text;
   }
   const std::map<std::string, std::int64_t> variables = {
-      {"CellPitch", form.CellPitch},     {"BoardLeft", form.BoardLeft},
-      {"BoardTop", form.BoardTop},       {"FirstPick", form.FirstPick},
-      {"SecondPick", form.SecondPick},   {"Seconds", form.Seconds},
-      {"Minutes", form.Minutes},         {"ClockTicks", form.ClockTicks},
-      {"Celebrating", form.Celebrating}, {"DemoStep", form.DemoStep},
-      {"StepTicks", form.StepTicks},     {"DemoTicks", form.DemoTicks},
-      {"Paused", form.Button6->Down()},  {"MarqueeDir", form.MarqueeDir},
+      {"CellPitch", form.Geometry().pitch},   {"BoardLeft", form.Geometry().left},
+      {"BoardTop", form.Geometry().top},      {"FirstPick", form.Picks().first},
+      {"SecondPick", form.Picks().second},    {"Seconds", form.Clock().seconds},
+      {"Minutes", form.Clock().minutes},      {"ClockTicks", form.Clock().ticks},
+      {"Celebrating", form.Celebration().on}, {"DemoStep", form.Demo().step},
+      {"StepTicks", form.Demo().step_ticks},  {"DemoTicks", form.Demo().ticks},
+      {"Paused", form.Button6->Down()},       {"MarqueeDir", form.TitlesMovingTogether()},
   };
   for (const auto& [name, value] : variables) state[name] = std::to_string(value);
   return state;

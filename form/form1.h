@@ -84,19 +84,8 @@ class TForm1 : public TForm {
   void Label31Click(TObject* Sender);
   void Label32Click(TObject* Sender);
   void Label33Click(TObject* Sender);
-  // A pick by the rules alone, whoever makes it; the player's picks are the cells' clicks.
-  PickResult PickHole(int hole);
-  void PlayerPicks(int hole);
-  // A jump the player played: what the coach and the game do once the board shows it.
-  void JumpPlayed(const Jump& jump);
-  void BlinkTick();
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
-  // The keyboard's cursor on the board, a tab stop during a game only, and the holes' names.
-  void StartKeyboardCursor();
-  void StopKeyboardCursor();
-  void MoveKeyboardCursor(Word key);
-  void NameHoles();
   // The navy square painted behind the cells, 6 pixels around them.
   TRect BoardFrame() const;
 
@@ -123,8 +112,6 @@ class TForm1 : public TForm {
   void Button1Click(TObject* Sender);
   // The play button's caption is the game's mode: "&Stop!" while a game is under way.
   bool GameUnderWay() const;
-  void ClockTick();
-  void FinishGame();
   void StartCelebration();
   void CelebrationTick();
   void StopCelebration();
@@ -147,19 +134,13 @@ class TForm1 : public TForm {
   // Whether "<<" and ">>" (rather than "--" and "++") are on Button4 and Button5: they change
   // together, with the mode chosen last, and stay when its box is unchecked.
   bool StepByStepButtons() const;
-  void DemoCaptionTick();
-  void SpeedLabelTick();
-  void DemoAdvanceTick();
   void PlayDemoStep(std::int32_t k);
 
   // The window (form/window/): the tick dispatcher, the title marquee, painting, the keys, the
   // about box, quitting, and putting the whole window or the board back as it starts.
   void Timer1OnTimer(TObject* Sender);
-  void MarqueeTick();
   void Form1OnPaint(TObject* Sender);
   void OnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  // p, during a game or not: the pegs on the board, said to a screen reader.
-  void SayPegsLeft();
   void Label37Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void ResetWindow();
@@ -171,16 +152,9 @@ class TForm1 : public TForm {
   void Retablir1Click(TObject* Sender);
   void Indice1Click(TObject* Sender);
   void PopupMenu1Popup(TObject* Sender);
-  void CoachKeys(Word key, TShiftState shift);
   // Whether the game under way has a jump to take back, or one taken back to play again.
   bool CanUndo() const;
   bool CanRedo() const;
-  // A jump of the game under way: it stands, and nothing taken back can be played again.
-  void RecordJump(const Jump& jump);
-  // A new game, "Stop!", the demonstration and the celebration leave nothing to take back.
-  void ForgetJumps();
-  // Escape, or Ctrl+Z with no jump to take back: the waiting first pick dropped, with no box.
-  void DropPick();
 
   TPopupMenu* PopupMenu1;  // the board's menu
   TMenuItem* Annuler1;     // undo
@@ -263,6 +237,14 @@ class TForm1 : public TForm {
   std::vector<Jump> JumpsUndone;
 
   // Helpers of the board (form/board/).
+  // A pick by the rules alone, whoever makes it; the player's picks are the cells' clicks.
+  PickResult PickHole(int hole);
+  void BlinkTick();
+  // The keyboard's cursor on the board, a tab stop during a game only, and the holes' names.
+  void StartKeyboardCursor();
+  void StopKeyboardCursor();
+  void MoveKeyboardCursor(Word key);
+  void NameHoles();
   PickResult TryMove();
   void ShowMoveError();
   // Whether there was a waiting first pick to put back as a plain peg, with no words.
@@ -286,7 +268,17 @@ class TForm1 : public TForm {
   TRect SizePanelBox() const;
   void SetSizePanelCaptionVisible(bool visible);
 
+  // Helpers of the timed game (form/game/): the player's picks, and a jump the player played,
+  // what the coach and the game do once the board shows it.
+  void PlayerPicks(int hole);
+  void JumpPlayed(const Jump& jump);
+  void ClockTick();
+  void FinishGame();
+
   // Helpers of the demonstration (form/demonstration/).
+  void DemoCaptionTick();
+  void SpeedLabelTick();
+  void DemoAdvanceTick();
   void ChooseDemoMode(TCheckBox* chosen, TCheckBox* other, const char* help);
   void RestartFinishedDemo();
   void NameStepButtons(bool step_by_step);
@@ -295,7 +287,19 @@ class TForm1 : public TForm {
   std::string DemoStepWords(std::int32_t k) const;
   std::string UndoneDemoStepWords(std::int32_t k) const;
 
+  // Helpers of the window (form/window/). p, during a game or not: the pegs on the board, said
+  // to a screen reader.
+  void MarqueeTick();
+  void SayPegsLeft();
+
   // Helpers of the coach (form/coach/).
+  void CoachKeys(Word key, TShiftState shift);
+  // A jump of the game under way: it stands, and nothing taken back can be played again.
+  void RecordJump(const Jump& jump);
+  // A new game, "Stop!", the demonstration and the celebration leave nothing to take back.
+  void ForgetJumps();
+  // Escape, or Ctrl+Z with no jump to take back: the waiting first pick dropped, with no box.
+  void DropPick();
   Jump MoveLastJump(std::vector<Jump>& from, std::vector<Jump>& to);
   void ShowHistoryStep(const std::string& said);
   int JumpsBackToWinningLine() const;

@@ -11,14 +11,6 @@
 #include "form/layout.h"
 #include "solver/endgame.h"
 
-// What a pick on the board came to, by the rules: a first pick waiting for the second, a pick or
-// a move refused (the board and the picks at rest), or a jump played.
-enum class PickOutcome { kFirstPickWaiting, kRefused, kJumped };
-struct PickResult {
-  PickOutcome outcome;
-  Jump jump{};  // the jump played, for kJumped
-};
-
 // The game's one window. Its handlers carry the whole behaviour; the state the
 // game keeps besides its controls lives in the members below.
 class TForm1 : public TForm {
@@ -235,6 +227,14 @@ class TForm1 : public TForm {
   // back last: the next to play again.
   std::vector<Jump> JumpsStanding;
   std::vector<Jump> JumpsUndone;
+
+  // What a pick on the board came to, by the rules: a first pick waiting for the second, a pick or
+  // a move refused (the board and the picks at rest), or a jump played.
+  enum class PickOutcome { kFirstPickWaiting, kRefused, kJumped };
+  struct PickResult {
+    PickOutcome outcome;
+    Jump jump{};  // the jump played, for kJumped
+  };
 
   // Helpers of the board (form/board/).
   // A pick by the rules alone, whoever makes it; the player's picks are the cells' clicks.

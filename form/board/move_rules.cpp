@@ -9,7 +9,7 @@
 // demonstration. They read and write the board alone, and hand back what the pick came to; the
 // one who picked opens the move error on a refusal.
 
-PickResult TForm1::PickHole(int hole) {
+TForm1::PickResult TForm1::PickHole(int hole) {
   if (FirstPick == -1) {
     FirstPick = hole;
   } else {
@@ -22,7 +22,7 @@ PickResult TForm1::PickHole(int hole) {
 
 // Judges the pick just recorded. A refused pick or move puts the board and the picks at rest,
 // so that while its box is open, clicks on the board start a new move from scratch.
-PickResult TForm1::TryMove() {
+TForm1::PickResult TForm1::TryMove() {
   if (IsEmpty(FirstPick)) {
     // An empty hole cannot start a move, not even as the second click's origin.
     Announce(RefusedPickWords(PlaceOf(FirstPick)));

@@ -207,7 +207,7 @@ inline constexpr const char* kUndoKey = "Ctrl+Z";
 inline constexpr const char* kRedoItem = "&Rétablir";
 inline constexpr const char* kRedoKey = "Ctrl+Y";
 inline constexpr const char* kHintItem = "&Indice";
-inline constexpr const char* kHintKey = "I";
+inline constexpr const char* kHintKey = "i";
 
 inline std::string UndoneWords(const std::string& from, const std::string& over,
                                const std::string& to, int pegs) {
@@ -217,6 +217,7 @@ inline std::string RedoneWords(const std::string& from, const std::string& over,
                                const std::string& to, int pegs) {
   return "Rétabli : " + JumpWords(from, over, to) + ", " + PegsWords(pegs);
 }
+inline constexpr const char* kNoGameUnderWay = "Aucune partie en cours";
 inline constexpr const char* kNothingToUndo = "Rien à annuler";
 inline constexpr const char* kNothingToRedo = "Rien à rétablir";
 

@@ -2,6 +2,8 @@
 #include "qtbackend/accessibility.h"
 
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QWindow>
@@ -109,7 +111,7 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& action_name) 
 }
 
 WindowAccessible::WindowAccessible(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window), announcer_(new Announcer(*window)) {}
+    : QAccessibleWidget(window, QAccessible::Window), announcer_(&Announcer::Of(*window)) {}
 
 QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
@@ -133,8 +135,83 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return QAccessibleWidget::indexOfChild(child);
 }
 
-Announcer& WindowAccessible::Voice() const {
-  return *announcer_;
+MenuItemAccessible::MenuItemAccessible(QMenu& menu, QAction& action)
+    : QAccessibleObject(&action), menu_(menu), action_(action) {}
+
+void* MenuItemAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  return nullptr;
+}
+
+QAccessibleInterface* MenuItemAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(&menu_);
+}
+
+QWindow* MenuItemAccessible::window() const {
+  return menu_.windowHandle();
+}
+
+QAccessible::State MenuItemAccessible::state() const {
+  QAccessible::State state;
+  state.focusable = true;
+  state.selectable = true;
+  state.disabled = !action_.isEnabled();
+  state.invisible = !action_.isVisible() || !menu_.isVisible();
+  const bool active = menu_.activeAction() == &action_;
+  state.focused = active;
+  state.selected = active;
+  state.hotTracked = active;
+  return state;
+}
+
+QString MenuItemAccessible::text(QAccessible::Text t) const {
+  const QString shown = action_.text();
+  const qsizetype tab = shown.indexOf('\t');
+  switch (t) {
+    case QAccessible::Name: {
+      QString name = shown.left(tab);
+      return QString::fromStdString(ShownCaption(name.toStdString()));
+    }
+    case QAccessible::Accelerator:
+      return tab < 0 ? QString() : shown.mid(tab + 1);
+    default:
+      return {};
+  }
+}
+
+QRect MenuItemAccessible::rect() const {
+  if (!menu_.isVisible()) return {};
+  const QRect item = menu_.actionGeometry(&action_);
+  const QRect menu = ScreenReaderRect(menu_);
+  const qreal ratio = menu_.width() == 0 ? 1.0 : qreal(menu.width()) / menu_.width();
+  return QRect(menu.topLeft() + (QPointF(item.topLeft()) * ratio).toPoint(),
+               (QSizeF(item.size()) * ratio).toSize());
+}
+
+QStringList MenuItemAccessible::actionNames() const {
+  return {pressAction()};
+}
+
+// As Enter on the item, from the event loop: a greyed item is chosen too, for the menu to say
+// why it is greyed.
+void MenuItemAccessible::doAction(const QString& action_name) {
+  if (action_name != pressAction()) return;
+  QMenu& menu = menu_;
+  QAction& action = action_;
+  QMetaObject::invokeMethod(
+      &menu,
+      [&menu, &action] {
+        menu.setActiveAction(&action);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &enter);
+      },
+      Qt::QueuedConnection);
+}
+
+QStringList MenuItemAccessible::keyBindingsForAction(const QString& action_name) const {
+  const QString key = text(QAccessible::Accelerator);
+  if (key.isEmpty() || action_name != pressAction()) return {};
+  return {key};
 }
 
 namespace {
@@ -142,6 +219,12 @@ namespace {
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
   if (QAccessibleInterface* utterance = UtteranceAccessible(object)) return utterance;
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    for (QObject* shown_in : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(shown_in)) return new MenuItemAccessible(*menu, *action);
+    }
+    return nullptr;
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
@@ -178,46 +261,4 @@ QRect ScreenReaderRect(const QWidget& widget) {
   return QRect(native->geometry().topLeft() + (QPointF(offset) * ratio).toPoint(),
                (QSizeF(logical.size()) * ratio).toSize());
 #endif
-}
-
-namespace {
-Announcer* VoiceOf(QWidget& window) {
-  auto* reader = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
-  return reader == nullptr ? nullptr : &reader->Voice();
-}
-
-QString NameOf(QWidget& widget) {
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
-  return reader == nullptr ? QString() : reader->text(QAccessible::Name);
-}
-}  // namespace
-
-void SendNameChanged(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-  SayNameIfFocused(widget);
-}
-
-void SayNameIfFocused(QWidget& widget) {
-  if (!QAccessible::isActive() || !widget.hasFocus() || widget.isWindow()) return;
-  if (Announcer* voice = VoiceOf(*widget.window())) voice->SayFocusName(widget, NameOf(widget));
-}
-
-void SendEnabledChanged(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  QAccessible::State disabled;
-  disabled.disabled = true;
-  QAccessibleStateChangeEvent event(&widget, disabled);
-  QAccessible::updateAccessibility(&event);
-}
-
-void SendAnnouncement(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  if (Announcer* voice = VoiceOf(*widget.window())) voice->Say(NameOf(widget));
-}
-
-void SendWindowAnnouncement(QWidget& window, const QString& text) {
-  if (!QAccessible::isActive()) return;
-  if (Announcer* voice = VoiceOf(window)) voice->SayInPlaceOfFocusName(text);
 }

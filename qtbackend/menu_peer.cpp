@@ -2,11 +2,13 @@
 #include "qtbackend/menu_peer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "components/accelerator.h"
 #include "qtbackend/classic_look.h"
+#include "qtbackend/screen_reader_events.h"
 
 namespace {
 TMenuItem* ItemOf(const QAction* action) {
@@ -66,10 +68,18 @@ void MenuPeer::Show(TPoint where, bool from_keyboard) {
   // A platform that sends both a key and a context menu event for one press asks twice.
   if (widget_ != nullptr && widget_->isVisible()) return;
   if (widget_ == nullptr) {
-    widget_ = std::make_unique<QMenu>();
+    widget_ = std::make_unique<QMenu>(&window_);
     widget_->setStyle(window_.style());
     widget_->setPalette(ClassicPalette());
     widget_->installEventFilter(refusals_.get());
+    QObject::connect(widget_.get(), &QMenu::aboutToHide, widget_.get(), [this] {
+      QMetaObject::invokeMethod(
+          widget_.get(),
+          [] {
+            if (QWidget* focused = QApplication::focusWidget()) SendFocusGivenBack(*focused);
+          },
+          Qt::QueuedConnection);
+    });
   }
   widget_->setFont(window_.font());
   widget_->clear();

@@ -41,3 +41,9 @@ void SendWindowAnnouncement(QWidget& window, const QString& text) {
   if (!QAccessible::isActive()) return;
   Announcer::Of(window).SayInPlaceOfFocusName(text);
 }
+
+void SendFocusGivenBack(QWidget& widget) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&widget, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}

@@ -20,3 +20,6 @@ void SendLiveCaption(QWidget& label);
 // Words of the form's own for the screen reader, said by the window's announcer in place of
 // the focused control's new name.
 void SendWindowAnnouncement(QWidget& window, const QString& text);
+// The focus a closing popup gives back to the widget that had it: Qt hands it back without a
+// word to a screen reader, which would go on thinking it is in the popup.
+void SendFocusGivenBack(QWidget& widget);

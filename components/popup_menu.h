@@ -57,6 +57,8 @@ class TPopupMenu : public TObject {
   const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
 
   TNotifyEvent OnPopup;
+  // What a screen reader calls the menu as it opens.
+  std::string AccessibleName;
 
   // Opens the menu at a point of the form.
   void Popup(TPoint where, bool from_keyboard);

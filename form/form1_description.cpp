@@ -223,6 +223,7 @@ void TForm1::CreateFromDescription() {
   }
 
   PopupMenu1 = AddPopupMenu();
+  PopupMenu1->AccessibleName = kBoardMenuName;
   for (const MenuItemRow& row : kBoardMenu) {
     TMenuItem* item = PopupMenu1->Add(row.caption, row.key);
     item->OnClick = [this, handler = row.on_click](TObject* sender) { (this->*handler)(sender); };

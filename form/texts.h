@@ -202,6 +202,7 @@ inline constexpr const char* kAboutHelp =
 
 // The coach: the jumps taken back and played again, and the hint, from the keys and the board's
 // menu, holes named by their places (HolePlace).
+inline constexpr const char* kBoardMenuName = "Menu du plateau";
 inline constexpr const char* kUndoItem = "&Annuler";
 inline constexpr const char* kUndoKey = "Ctrl+Z";
 inline constexpr const char* kRedoItem = "&Rétablir";

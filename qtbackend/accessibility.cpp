@@ -117,22 +117,62 @@ QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
 }
 
+// The controls, then the utterances, then the menu while it is open.
 int WindowAccessible::childCount() const {
-  return QAccessibleWidget::childCount() + announcer_->Utterances().size();
+  return QAccessibleWidget::childCount() + announcer_->Utterances().size() + OpenMenus().size();
 }
 
 QAccessibleInterface* WindowAccessible::child(int index) const {
   const int utterance = index - QAccessibleWidget::childCount();
   if (utterance < 0) return QAccessibleWidget::child(index);
-  if (utterance >= announcer_->Utterances().size()) return nullptr;
-  return QAccessible::queryAccessibleInterface(announcer_->Utterances()[utterance]);
+  const int menu = utterance - announcer_->Utterances().size();
+  if (menu < 0) return QAccessible::queryAccessibleInterface(announcer_->Utterances()[utterance]);
+  return QAccessible::queryAccessibleInterface(OpenMenus().value(menu));
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr) return -1;
   const qsizetype utterance = announcer_->Utterances().indexOf(child->object());
   if (utterance >= 0) return QAccessibleWidget::childCount() + utterance;
+  const qsizetype menu = OpenMenus().indexOf(child->object());
+  if (menu >= 0) return QAccessibleWidget::childCount() + announcer_->Utterances().size() + menu;
   return QAccessibleWidget::indexOfChild(child);
+}
+
+QList<QMenu*> WindowAccessible::OpenMenus() const {
+  QList<QMenu*> open;
+  for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    if (menu->isVisible()) open << menu;
+  }
+  return open;
+}
+
+MenuAccessible::MenuAccessible(QMenu& menu)
+    : QAccessibleWidget(&menu, QAccessible::PopupMenu), menu_(menu) {}
+
+QAccessibleInterface* MenuAccessible::parent() const {
+  if (QWidget* window = menu_.parentWidget()) return QAccessible::queryAccessibleInterface(window);
+  return QAccessibleWidget::parent();
+}
+
+int MenuAccessible::childCount() const {
+  return menu_.actions().size();
+}
+
+QAccessibleInterface* MenuAccessible::child(int index) const {
+  return QAccessible::queryAccessibleInterface(menu_.actions().value(index));
+}
+
+int MenuAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return child == nullptr ? -1 : menu_.actions().indexOf(qobject_cast<QAction*>(child->object()));
+}
+
+QString MenuAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? menu_.title() : QAccessibleWidget::text(t);
+}
+
+QRect MenuAccessible::rect() const {
+  return ScreenReaderRect(menu_);
 }
 
 MenuItemAccessible::MenuItemAccessible(QMenu& menu, QAction& action)
@@ -228,6 +268,9 @@ QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
+  if (auto* menu = qobject_cast<QMenu*>(object); menu != nullptr && menu->parentWidget() != nullptr) {
+    return new MenuAccessible(*menu);
+  }
   if (auto* peer = dynamic_cast<ControlPeer*>(object)) {
     return new ControlAccessible(widget, peer->Control());
   }

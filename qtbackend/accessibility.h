@@ -46,7 +46,26 @@ class WindowAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
+  QList<QMenu*> OpenMenus() const;
+
   Announcer* announcer_;
+};
+
+// A popup menu of the window, which a screen reader finds in the window, so that the window
+// stays the one it is in while the menu is open: its children are its items.
+class MenuAccessible : public QAccessibleWidget {
+ public:
+  explicit MenuAccessible(QMenu& menu);
+
+  QAccessibleInterface* parent() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text t) const override;
+  QRect rect() const override;
+
+ private:
+  QMenu& menu_;
 };
 
 // An item of a menu: its name is its text up to the tab, without the accelerator's "&", and the

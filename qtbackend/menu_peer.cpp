@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtbackend/menu_peer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -82,6 +83,7 @@ void MenuPeer::Show(TPoint where, bool from_keyboard) {
     });
   }
   widget_->setFont(window_.font());
+  widget_->setTitle(QString::fromStdString(menu_.AccessibleName));
   widget_->clear();
   QAction* first_enabled = nullptr;
   for (const auto& item : menu_.Items()) {
@@ -96,7 +98,8 @@ void MenuPeer::Show(TPoint where, bool from_keyboard) {
                      [this, chosen = item.get()] { ClickLater(*widget_, *chosen); });
   }
   widget_->popup(window_.mapToGlobal(QPoint(where.X, where.Y)));
-  if (from_keyboard) {
+  // A screen reader says a menu as its item is chosen: opened by the mouse, it says nothing else.
+  if (from_keyboard || QAccessible::isActive()) {
     widget_->setActiveAction(first_enabled != nullptr ? first_enabled : widget_->actions().value(0));
   }
 }

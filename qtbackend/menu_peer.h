@@ -14,7 +14,8 @@ class QWidget;
 // accelerator letters, Enter, Escape) and gives the focus back to the window as it closes;
 // choosing an item clicks the component's item from the event loop, once the menu is gone. A
 // greyed item chosen, by Enter, its letter or the mouse, is clicked too, for the form to say why
-// it is greyed, and the menu stays open, as a classic menu does.
+// it is greyed, and the menu stays open, as a classic menu does. Opened by the mouse while a
+// screen reader listens, the menu comes with its first item chosen, as from the keyboard.
 class MenuPeer : public PopupMenuPeer {
  public:
   MenuPeer(TPopupMenu& menu, QWidget& window);

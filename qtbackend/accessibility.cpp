@@ -248,10 +248,13 @@ void MenuItemAccessible::doAction(const QString& action_name) {
       Qt::QueuedConnection);
 }
 
+// As AT-SPI reads a menu item's key binding, which Qt's bridge joins with ";": the item's letter,
+// the path to it (none in a popup menu), then its key.
 QStringList MenuItemAccessible::keyBindingsForAction(const QString& action_name) const {
   const QString key = text(QAccessible::Accelerator);
   if (key.isEmpty() || action_name != pressAction()) return {};
-  return {key};
+  const char32_t letter = AcceleratorOf(action_.text().toStdString());
+  return {letter == 0 ? QString() : QString::fromUcs4(&letter, 1), QString(), key};
 }
 
 namespace {

@@ -452,14 +452,14 @@ void GuiAccessibilityTest::theBoardMenuIsHeardAsAMenu() {
     items << QString("%1 %2 [%3]%4%5")
                  .arg(item->role() == QAccessible::MenuItem ? "item" : "other",
                       item->text(QAccessible::Name),
-                      press->keyBindingsForAction(press->pressAction()).join(","),
+                      press->keyBindingsForAction(press->pressAction()).join(";"),
                       item->state().disabled ? " greyed" : "",
                       item->state().focused ? " focused" : "");
     QCOMPARE(reader->indexOfChild(item), i);
     QCOMPARE(item->parent(), reader);
   }
-  QCOMPARE(items, (QStringList{"item Annuler [Ctrl+Z] focused", "item Rétablir [Ctrl+Y] greyed",
-                               "item Indice [i]"}));
+  QCOMPARE(items, (QStringList{"item Annuler [a;;Ctrl+Z] focused",
+                               "item Rétablir [r;;Ctrl+Y] greyed", "item Indice [i;;i]"}));
   const QStringList opened = Heard({QAccessible::PopupMenuStart, QAccessible::Focus});
   QVERIFY2(opened.contains("QMenu PopupMenuStart") && opened.contains("QMenu Focus"),
            qPrintable(opened.join(", ")));

@@ -258,20 +258,49 @@ QStringList MenuItemAccessible::keyBindingsForAction(const QString& action_name)
 }
 
 namespace {
+// An utterance of the window's announcer: a notification whose name is its words, hidden while it
+// has none.
+class UtteranceInterface : public QAccessibleObject {
+ public:
+  explicit UtteranceInterface(Utterance* utterance) : QAccessibleObject(utterance) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&Said().Window());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = Said().Text().isEmpty();
+    return state;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Said().Text() : QString();
+  }
+  QWindow* window() const override { return Said().Window().windowHandle(); }
+
+ private:
+  const Utterance& Said() const { return *static_cast<const Utterance*>(object()); }
+};
+
 // Qt asks while a peer is still being made, when its caption is first set: the peer's
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  if (QAccessibleInterface* utterance = UtteranceAccessible(object)) return utterance;
+  if (auto* utterance = dynamic_cast<Utterance*>(object)) return new UtteranceInterface(utterance);
   if (auto* action = qobject_cast<QAction*>(object)) {
     for (QObject* shown_in : action->associatedObjects()) {
-      if (auto* menu = qobject_cast<QMenu*>(shown_in)) return new MenuItemAccessible(*menu, *action);
+      if (auto* menu = qobject_cast<QMenu*>(shown_in))
+        return new MenuItemAccessible(*menu, *action);
     }
     return nullptr;
   }
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
-  if (auto* menu = qobject_cast<QMenu*>(object); menu != nullptr && menu->parentWidget() != nullptr) {
+  if (auto* menu = qobject_cast<QMenu*>(object);
+      menu != nullptr && menu->parentWidget() != nullptr) {
     return new MenuAccessible(*menu);
   }
   if (auto* peer = dynamic_cast<ControlPeer*>(object)) {

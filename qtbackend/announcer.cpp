@@ -2,11 +2,9 @@
 #include "qtbackend/announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QApplication>
 #include <QMetaObject>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -28,53 +26,18 @@ QString Joined(const QStringList& texts) {
   return joined;
 }
 
-// Words said once, kept a while for the screen reader to read.
-class Utterance : public QObject {
- public:
-  Utterance(QWidget& window, QObject* parent) : QObject(parent), window_(window) {
-    fading_.setSingleShot(true);
-    fading_.setInterval(kTextKeptMs);
-    connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
-  }
-
-  QWidget& Window() const { return window_; }
-  const QString& Text() const { return text_; }
-  void Say(const QString& text) {
-    text_ = text;
-    fading_.start();
-  }
-
- private:
-  QWidget& window_;
-  QString text_;
-  QTimer fading_;
-};
-
-class UtteranceInterface : public QAccessibleObject {
- public:
-  explicit UtteranceInterface(Utterance* utterance) : QAccessibleObject(utterance) {}
-
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Said().Window());
-  }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = Said().Text().isEmpty();
-    return state;
-  }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Said().Text() : QString();
-  }
-  QWindow* window() const override { return Said().Window().windowHandle(); }
-
- private:
-  const Utterance& Said() const { return *static_cast<const Utterance*>(object()); }
-};
 }  // namespace
+
+Utterance::Utterance(QWidget& window, QObject* parent) : QObject(parent), window_(window) {
+  fading_.setSingleShot(true);
+  fading_.setInterval(kTextKeptMs);
+  connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
+}
+
+void Utterance::Say(const QString& text) {
+  text_ = text;
+  fading_.start();
+}
 
 Announcer& Announcer::Of(QWidget& window) {
   for (QObject* child : window.children()) {
@@ -98,19 +61,18 @@ void Announcer::SayFocusName(QWidget& control, const QString& name) {
   Ask({});
 }
 
-void Announcer::SayNameOf(QWidget& live_label) {
-  Ask({{}, &live_label});
+void Announcer::SayNameOf(QWidget& live_label, std::function<QString()> name) {
+  Ask({{}, &live_label, std::move(name)});
 }
 
 void Announcer::SayInPlaceOfFocusName(const QString& text) {
   focus_name_told_ = true;
-  Ask({text, nullptr});
+  Ask({text, nullptr, {}});
 }
 
 QString Announcer::Asked::Words() const {
-  if (live_label == nullptr) return words;
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(live_label.data());
-  return reader == nullptr ? QString() : reader->text(QAccessible::Name);
+  if (!name) return words;
+  return live_label == nullptr ? QString() : name();
 }
 
 // Everything asked is kept to the end of the pass, each live label once.
@@ -145,11 +107,6 @@ void Announcer::SayWhatWasAsked() {
   next_utterance_ = (next_utterance_ + 1) % utterances_.size();
   utterance->Say(Joined(texts));
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(utterance, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
-}
-
-QAccessibleInterface* UtteranceAccessible(QObject* object) {
-  auto* utterance = dynamic_cast<Utterance*>(object);
-  return utterance == nullptr ? nullptr : new UtteranceInterface(utterance);
+  QAccessibleEvent shown(utterance, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }

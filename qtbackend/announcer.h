@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 // The window's voice for a screen reader: what no control says by itself, said as a
 // notification appearing, which Orca 43 speaks wherever the focus is. (From Qt 6.4 Orca says
@@ -19,6 +20,21 @@
 // pass speaks through the next of a few utterances in turn, so that what Orca reads is what that
 // pass said. Once said, an utterance's words go after a while, so that the tree holds no old
 // words; an utterance with nothing to say is hidden.
+// Words said once, kept a while for the screen reader to read, then gone.
+class Utterance : public QObject {
+ public:
+  Utterance(QWidget& window, QObject* parent);
+
+  QWidget& Window() const { return window_; }
+  const QString& Text() const { return text_; }
+  void Say(const QString& text);
+
+ private:
+  QWidget& window_;
+  QString text_;
+  QTimer fading_;
+};
+
 class Announcer : public QObject {
  public:
   // The window's announcer, made when first asked for.
@@ -27,8 +43,9 @@ class Announcer : public QObject {
   // The focused control's new name. None is said for a control that took the focus during this
   // pass: the screen reader says the newly focused control, by its new name, itself.
   void SayFocusName(QWidget& control, const QString& name);
-  // A live label's caption changed: its name is said as it stands at the end of the pass.
-  void SayNameOf(QWidget& live_label);
+  // A live label's caption changed: its name, as `name` reads it at the end of the pass, is said
+  // then.
+  void SayNameOf(QWidget& live_label, std::function<QString()> name);
   // The form's own words, which tell whole what changed under the focus, as a jump tells its
   // landing hole: the focused control's new name is then left out of this pass.
   void SayInPlaceOfFocusName(const QString& text);
@@ -44,6 +61,7 @@ class Announcer : public QObject {
   struct Asked {
     QString words;
     QPointer<QWidget> live_label;
+    std::function<QString()> name;
     QString Words() const;
   };
   void Ask(Asked asked);
@@ -58,6 +76,3 @@ class Announcer : public QObject {
   bool focus_name_told_ = false;
   QWidget* newly_focused_ = nullptr;
 };
-
-// An utterance's accessible interface, or null when the object is none.
-QAccessibleInterface* UtteranceAccessible(QObject* object);

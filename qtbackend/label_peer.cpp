@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qtbackend/screen_reader_events.h"
 #include "qtbackend/control_mirror.h"
 #include "qtbackend/qt_colors.h"
+#include "qtbackend/screen_reader_events.h"
 
 LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent)
     : QWidget(parent), ControlPeer(label), label_(label), fonts_(fonts), looks_(looks) {

@@ -100,6 +100,7 @@ void MenuPeer::Show(TPoint where, bool from_keyboard) {
   widget_->popup(window_.mapToGlobal(QPoint(where.X, where.Y)));
   // A screen reader says a menu as its item is chosen: opened by the mouse, it says nothing else.
   if (from_keyboard || QAccessible::isActive()) {
-    widget_->setActiveAction(first_enabled != nullptr ? first_enabled : widget_->actions().value(0));
+    widget_->setActiveAction(first_enabled != nullptr ? first_enabled
+                                                      : widget_->actions().value(0));
   }
 }

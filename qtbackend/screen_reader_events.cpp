@@ -14,8 +14,8 @@ QString NameOf(QWidget& widget) {
 
 void SendNameChanged(QWidget& widget) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  QAccessibleEvent renamed(&widget, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
   SayNameIfFocused(widget);
 }
 
@@ -28,13 +28,13 @@ void SendEnabledChanged(QWidget& widget) {
   if (!QAccessible::isActive()) return;
   QAccessible::State disabled;
   disabled.disabled = true;
-  QAccessibleStateChangeEvent event(&widget, disabled);
-  QAccessible::updateAccessibility(&event);
+  QAccessibleStateChangeEvent toggled(&widget, disabled);
+  QAccessible::updateAccessibility(&toggled);
 }
 
 void SendLiveCaption(QWidget& label) {
   if (!QAccessible::isActive()) return;
-  Announcer::Of(*label.window()).SayNameOf(label);
+  Announcer::Of(*label.window()).SayNameOf(label, [&label] { return NameOf(label); });
 }
 
 void SendWindowAnnouncement(QWidget& window, const QString& text) {
@@ -44,6 +44,6 @@ void SendWindowAnnouncement(QWidget& window, const QString& text) {
 
 void SendFocusGivenBack(QWidget& widget) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&widget, QAccessible::Focus);
-  QAccessible::updateAccessibility(&event);
+  QAccessibleEvent focused(&widget, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focused);
 }

@@ -30,13 +30,13 @@ open_session_bus() {
   [ -z "$missing" ] || scripts/install-deps screen-reader
   VORMALINE_SESSION_BUS=$(mktemp -d)
   XDG_RUNTIME_DIR=$VORMALINE_SESSION_BUS
+  export VORMALINE_SESSION_BUS XDG_RUNTIME_DIR
   at_exit "rm -rf '$VORMALINE_SESSION_BUS'"
   { read -r address && read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 \
     --print-pid=1)
   # The services the bus started, the accessibility bus among them, leave with it.
   at_exit "kill $bus_pid"
-  DBUS_SESSION_BUS_ADDRESS=$address
-  export VORMALINE_SESSION_BUS XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
+  export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
 say_a_screen_reader_listens() {

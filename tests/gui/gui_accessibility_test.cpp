@@ -467,7 +467,8 @@ void GuiAccessibilityTest::theBoardMenuIsHeardAsAMenu() {
   ForgetEvents();
   QAccessibleInterface* redo = reader->child(1);
   redo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QTRY_COMPARE(Heard({QAccessible::ObjectShow}), QStringList{"announcer(Rien à rétablir) ObjectShow"});
+  QTRY_COMPARE(Heard({QAccessible::ObjectShow}),
+               QStringList{"announcer(Rien à rétablir) ObjectShow"});
   QCOMPARE(QApplication::activePopupWidget(), menu);
 
   ForgetEvents();

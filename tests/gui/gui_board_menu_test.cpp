@@ -68,7 +68,8 @@ void GuiBoardMenuTest::opensOverTheBoardWithWhatCanBeDone_data() {
       << true << Opening::RightClick << QPoint(173, 250) << QStringList() << -1;
   QTest::newRow("outside a game, a right click on a hole")
       << false << Opening::RightClick << QPoint(300, 250) << no_game << -1;
-  QTest::newRow("Shift+F10 on Stop!") << true << Opening::ShiftF10OnStop << QPoint() << in_game << 0;
+  QTest::newRow("Shift+F10 on Stop!")
+      << true << Opening::ShiftF10OnStop << QPoint() << in_game << 0;
   QTest::newRow("the menu key on the board")
       << true << Opening::MenuKeyOnTheBoard << QPoint() << in_game << 0;
   QTest::newRow("outside a game, Shift+F10 on Jouer")

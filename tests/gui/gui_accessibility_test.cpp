@@ -291,12 +291,15 @@ void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
            (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow",
                         "announcer(31 pions) ObjectShow"}));
 
+  // Read only now, as a lagging reader reads them: each utterance still says its own pass.
   QList<QAccessibleInterface*> said;
+  const QStringList words = {"d2 en d4", "d2 en d4", "31 pions"};
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
     if (event->type() != QAccessible::ObjectShow) continue;
     said << QAccessible::queryAccessibleInterface(event->object());
     QCOMPARE(WindowReader()->child(WindowReader()->indexOfChild(said.back())), said.back());
     QVERIFY(!said.back()->state().invisible);
+    QCOMPARE(said.back()->text(QAccessible::Name), words.value(said.size() - 1));
   }
   for (QAccessibleInterface* reader : said) {
     QTRY_VERIFY_WITH_TIMEOUT(reader->text(QAccessible::Name).isEmpty(), 8000);
@@ -347,10 +350,18 @@ void GuiAccessibilityTest::aDemonstrationStepIsHeardOnlyByWhatItChanged() {
   QCOMPARE(Heard(changes).join(" | "),
            "Label17 NameChanged | Label18 NameChanged | Label19 NameChanged");
 
+  // A game enables the holes and its stop disables them again: each hole is told of each change
+  // once, as it stands.
   form.Button2Click(form.Button2);
-  ForgetEvents();
-  form.Button1Click(form.Button1);
-  QCOMPARE(Heard({QAccessible::StateChanged}).filter(QRegularExpression("^Label")).size(), 33);
+  for (const bool enabled : {true, false}) {
+    ForgetEvents();
+    form.Button1Click(form.Button1);
+    const QStringList told =
+        Heard({QAccessible::StateChanged}).filter(QRegularExpression("^Label"));
+    QCOMPARE(told.size(), 33);
+    QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), 33);
+    for (const TLabel* hole : form.Holes) QCOMPARE(Reader(*hole)->state().disabled, !enabled);
+  }
 }
 
 // The tree reads « Pause » checked while the demonstration stands still and hears it change;

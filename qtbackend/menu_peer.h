@@ -29,6 +29,6 @@ class MenuPeer : public PopupMenuPeer {
 
   TPopupMenu& menu_;
   QWidget& window_;
+  std::unique_ptr<Refusals> refusals_;  // outlives the menu it watches
   std::unique_ptr<QMenu> widget_;
-  std::unique_ptr<Refusals> refusals_;
 };

@@ -26,16 +26,18 @@ void ClickLater(QMenu& menu, TMenuItem& item) {
 class MenuPeer::Refusals : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto& menu = static_cast<QMenu&>(*watched);
+    // The menu is a QMenu only once made and until it goes.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr) return false;
     const QAction* chosen = nullptr;
     if (event->type() == QEvent::KeyPress) {
-      chosen = ChosenByKey(menu, static_cast<const QKeyEvent&>(*event));
+      chosen = ChosenByKey(*menu, static_cast<const QKeyEvent&>(*event));
     } else if (event->type() == QEvent::MouseButtonRelease) {
-      chosen = menu.actionAt(static_cast<const QMouseEvent&>(*event).position().toPoint());
+      chosen = menu->actionAt(static_cast<const QMouseEvent&>(*event).position().toPoint());
     }
     TMenuItem* item = ItemOf(chosen);
     if (item == nullptr || item->Enabled) return false;
-    ClickLater(menu, *item);
+    ClickLater(*menu, *item);
     return true;
   }
 

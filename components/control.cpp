@@ -8,7 +8,11 @@ TControl::TControl(TForm& owner, TControlKind kind, std::string name)
     : owner_(owner), kind_(kind), name_(std::move(name)), tab_stop_(kind != TControlKind::Label) {}
 
 void TControl::SetCaption(std::string caption) {
-  Update(caption_, std::move(caption), TProperty::Caption);
+  UpdateCaption(std::move(caption), TProperty::Caption);
+}
+
+void TControl::UpdateCaption(std::string caption, TProperty property) {
+  Update(caption_, std::move(caption), property);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -62,7 +66,8 @@ void TControl::Click() {
 }
 
 void TControl::ContextPopup(TPoint where, bool from_keyboard) {
-  if (visible_ && enabled_ && PopupMenu != nullptr) PopupMenu->Popup(*this, where, from_keyboard);
+  if (!visible_ || !enabled_ || PopupMenu == nullptr) return;
+  PopupMenu->Popup({left_ + where.X, top_ + where.Y}, from_keyboard);
 }
 
 void TControl::Notify(TProperty property) {

@@ -94,6 +94,7 @@ class TControl : public TObject {
   }
   void Notify(TProperty property);
   void RunOnClick();
+  void UpdateCaption(std::string caption, TProperty property);
 
  private:
   void UpdateAvailability(bool& flag, bool value, TProperty property);

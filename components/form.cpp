@@ -77,10 +77,10 @@ void TForm::KeyDown(Word key, TShiftState shift, char32_t character) {
       if (active_control_ != nullptr) Press(*active_control_);
       return;
     case VK_APPS:
-      OpenFocusedMenu();
+      OpenMenuFromKeyboard();
       return;
     case VK_F10:
-      if (shift == ssShift) OpenFocusedMenu();
+      if (shift == ssShift) OpenMenuFromKeyboard();
       return;
     default:
       break;
@@ -104,7 +104,13 @@ void TForm::Invalidate(const TRect& area) {
 void TForm::Announce(std::string text) {
   announcement_ = std::move(text);
   ++announcement_count_;
-  Notify(TProperty::Announcement);
+  if (peer_ != nullptr) peer_->Announce(announcement_);
+}
+
+void TForm::ContextPopup(TPoint where, bool from_keyboard) {
+  bool handled = false;
+  if (OnContextPopup) OnContextPopup(this, where, from_keyboard, handled);
+  if (!handled && PopupMenu != nullptr) PopupMenu->Popup(where, from_keyboard);
 }
 
 void TForm::Notify(TProperty property) {
@@ -171,11 +177,14 @@ TControl* TForm::ControlWithAccelerator(char32_t letter) const {
   return nullptr;
 }
 
-// From the keyboard a menu opens at the middle of the focused control.
-void TForm::OpenFocusedMenu() {
-  if (active_control_ == nullptr) return;
-  active_control_->ContextPopup({active_control_->Width() / 2, active_control_->Height() / 2},
-                                true);
+// From the keyboard a menu opens at the middle of the focused control, or of the window.
+void TForm::OpenMenuFromKeyboard() {
+  if (active_control_ != nullptr && active_control_->PopupMenu != nullptr) {
+    active_control_->ContextPopup({active_control_->Width() / 2, active_control_->Height() / 2},
+                                  true);
+  } else {
+    ContextPopup({client_width_ / 2, client_height_ / 2}, true);
+  }
 }
 
 void TForm::Press(TControl& control) {

@@ -34,6 +34,9 @@ inline constexpr Word VK_F10 = 0x79;
 class FormPeer : public ComponentPeer {
  public:
   virtual void Invalidate(const TRect& area) = 0;
+  // The form's words for a screen reader, told each time, the same words too; a peer with no
+  // screen reader to tell lets them go.
+  virtual void Announce(const std::string&) {}
 };
 
 // The window. It owns its controls and timers, and does the keyboard work of a
@@ -96,8 +99,17 @@ class TForm : public TObject {
 
   // A key from the keyboard: Key is the virtual key code, character what the
   // key types (0 for none). OnKeyDownEvent sees it first when KeyPreview is on.
-  // The menu key and Shift+F10 open the focused control's popup menu.
+  // The menu key and Shift+F10 open the focused control's popup menu, or the form's
+  // when the control has none.
   void KeyDown(Word key, TShiftState shift, char32_t character = 0);
+
+  // The form's own menu, over the whole window: a right click where no control takes it (a
+  // disabled one passes it on, as does one with no menu), or the menu key while the focused
+  // control has no menu. OnContextPopup hears first, with the point (for a key, the middle of
+  // the window), and may move it or keep the menu shut.
+  TPopupMenu* PopupMenu = nullptr;
+  TContextPopupEvent OnContextPopup;
+  void ContextPopup(TPoint where, bool from_keyboard);
 
   // Draws the window's own painting onto target.
   void Paint(CanvasTarget& target);
@@ -106,8 +118,9 @@ class TForm : public TObject {
   void Invalidate(const TRect& area);
 
   // Has a screen reader say what the window's look shows but no control's name says: a jump
-  // whole, a step of the demonstration. Said each time it is asked, the same words too; the
-  // form keeps the last words and how many were said, for whoever has no screen reader to ask.
+  // whole, a step of the demonstration. Told to the peer each time it is asked, the same words
+  // too; the form keeps the last words and how many were said, for whoever has no screen reader
+  // to ask.
   void Announce(std::string text);
   const std::string& LastAnnouncement() const { return announcement_; }
   unsigned AnnouncementCount() const { return announcement_count_; }
@@ -123,7 +136,7 @@ class TForm : public TObject {
   TButton* DefaultButton() const;
   TControl* ControlWithAccelerator(char32_t letter) const;
   void Press(TControl& control);
-  void OpenFocusedMenu();
+  void OpenMenuFromKeyboard();
 
   std::string caption_;
   int client_width_ = 0;

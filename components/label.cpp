@@ -16,3 +16,7 @@ void TLabel::SetWordWrap(bool word_wrap) {
 void TLabel::SetCursor(TCursor cursor) {
   Update(cursor_, cursor, TProperty::Cursor);
 }
+
+void TLabel::SetCaptionQuietly(std::string caption) {
+  UpdateCaption(std::move(caption), TProperty::QuietCaption);
+}

@@ -26,6 +26,9 @@ class TLabel : public TControl {
 
   // A screen reader is told each new caption as it appears, without the player going to it.
   bool Live = false;
+  // Shows a caption a screen reader is not told of, even on a live label: words it hears
+  // otherwise, or the label's resting text coming back.
+  void SetCaptionQuietly(std::string caption);
 
  private:
   bool transparent_ = false;

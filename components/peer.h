@@ -7,6 +7,7 @@
 // without a peer (as in the tests) simply keeps its values.
 enum class TProperty {
   Caption,
+  QuietCaption,  // a live label's new caption, which a screen reader is not told of
   Bounds,
   Color,
   Font,
@@ -22,7 +23,6 @@ enum class TProperty {
   Interval,
   TabStop,
   AccessibleName,
-  Announcement,  // the form's words for a screen reader, said each time, the same words too
 };
 
 class ComponentPeer {

@@ -2,7 +2,8 @@
 #include "components/popup_menu.h"
 
 void TMenuItem::Click() {
-  if (Enabled && OnClick) OnClick(this);
+  const TNotifyEvent& handler = Enabled ? OnClick : OnRefused;
+  if (handler) handler(this);
 }
 
 TMenuItem* TPopupMenu::Add(std::string caption, std::string shortcut) {
@@ -10,7 +11,7 @@ TMenuItem* TPopupMenu::Add(std::string caption, std::string shortcut) {
   return items_.back().get();
 }
 
-void TPopupMenu::Popup(const TControl& control, TPoint where, bool from_keyboard) {
+void TPopupMenu::Popup(TPoint where, bool from_keyboard) {
   if (OnPopup) OnPopup(this);
-  if (peer_ != nullptr) peer_->Show(control, where, from_keyboard);
+  if (peer_ != nullptr) peer_->Show(where, from_keyboard);
 }

@@ -8,13 +8,16 @@
 #include "components/object.h"
 #include "components/peer.h"
 
-class TControl;
-
 struct TPoint {
   int X = 0;
   int Y = 0;
   bool operator==(const TPoint&) const = default;
 };
+
+// A menu asked for at a point of the form, or from the keyboard: the handler may move the point,
+// or set Handled to keep the menu shut.
+using TContextPopupEvent =
+    std::function<void(TObject* Sender, TPoint& MousePos, bool FromKeyboard, bool& Handled)>;
 
 // One line of a popup menu: its caption, with "&" before its accelerator letter, and the key
 // that does the same from the keyboard, shown beside it as text ("Ctrl+Z").
@@ -28,8 +31,10 @@ class TMenuItem : public TObject {
 
   bool Enabled = true;
   TNotifyEvent OnClick;
+  // The player chose the item while it was greyed: the place to say why it is.
+  TNotifyEvent OnRefused;
 
-  // The player chose the item: a disabled one does nothing.
+  // The player chose the item: an enabled one runs OnClick, a greyed one OnRefused.
   void Click();
 
  private:
@@ -39,22 +44,24 @@ class TMenuItem : public TObject {
 
 class PopupMenuPeer : public ComponentPeer {
  public:
-  // Shows the menu at a point of the control, in the control's own pixels; from the keyboard,
-  // with its first enabled item chosen, as a menu opened by a key comes.
-  virtual void Show(const TControl& control, TPoint where, bool from_keyboard) = 0;
+  // Shows the menu at a point of the form, in the form's own pixels; from the keyboard, with its
+  // first enabled item chosen, as a menu opened by a key comes.
+  virtual void Show(TPoint where, bool from_keyboard) = 0;
 };
 
-// A menu that opens over a control: a right click on it, or the menu key or Shift+F10 while it
-// has the focus. OnPopup runs just before it shows, the place to enable or disable its items;
-// the items are read as they stand then.
+// A menu that opens over a control or the form (their PopupMenu). OnPopup runs just before it
+// shows, the place to enable or disable its items; the items are read as they stand then.
 class TPopupMenu : public TObject {
  public:
   TMenuItem* Add(std::string caption, std::string shortcut);
   const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
 
   TNotifyEvent OnPopup;
+  // What a screen reader calls the menu as it opens.
+  std::string AccessibleName;
 
-  void Popup(const TControl& control, TPoint where, bool from_keyboard);
+  // Opens the menu at a point of the form.
+  void Popup(TPoint where, bool from_keyboard);
 
   void SetPeer(PopupMenuPeer* peer) { peer_ = peer; }
 

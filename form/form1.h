@@ -144,6 +144,8 @@ class TForm1 : public TForm {
   void Retablir1Click(TObject* Sender);
   void Indice1Click(TObject* Sender);
   void PopupMenu1Popup(TObject* Sender);
+  void PopupMenu1Refused(TObject* Sender);
+  void Form1ContextPopup(TObject* Sender, TPoint& MousePos, bool FromKeyboard, bool& Handled);
   // Whether the game under way has a jump to take back, or one taken back to play again.
   bool CanUndo() const;
   bool CanRedo() const;

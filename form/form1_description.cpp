@@ -124,7 +124,8 @@ const CheckBoxRow kCheckBoxes[] = {
   {&TForm1::CheckBox1, "CheckBox1",              70, 115, 150, 25, kContinuousMode, false, 1, &TForm1::CheckBox1Click},
   {&TForm1::CheckBox2, "CheckBox2", kSecondModeLeft, 115, 150, 25, kStepByStepMode, false, 2, &TForm1::CheckBox2Click},
 };
-// The board's menu, which a right click on a cell opens, or the menu key on the board.
+// The board's menu, the window's own: a right click anywhere on the board opens it, and the menu
+// key or Shift+F10 anywhere in the window.
 struct MenuItemRow {
   TMenuItem* TForm1::*slot;
   const char* caption;
@@ -222,13 +223,18 @@ void TForm1::CreateFromDescription() {
   }
 
   PopupMenu1 = AddPopupMenu();
+  PopupMenu1->AccessibleName = kBoardMenuName;
   for (const MenuItemRow& row : kBoardMenu) {
     TMenuItem* item = PopupMenu1->Add(row.caption, row.key);
     item->OnClick = [this, handler = row.on_click](TObject* sender) { (this->*handler)(sender); };
+    item->OnRefused = [this](TObject* sender) { PopupMenu1Refused(sender); };
     this->*row.slot = item;
   }
   PopupMenu1->OnPopup = [this](TObject* sender) { PopupMenu1Popup(sender); };
-  for (TLabel* cell : Holes) cell->PopupMenu = PopupMenu1;
+  PopupMenu = PopupMenu1;
+  OnContextPopup = [this](TObject* sender, TPoint& where, bool from_keyboard, bool& handled) {
+    Form1ContextPopup(sender, where, from_keyboard, handled);
+  };
 
   Timer1 = AddTimer();
   Timer1->SetInterval(250);

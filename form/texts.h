@@ -202,12 +202,13 @@ inline constexpr const char* kAboutHelp =
 
 // The coach: the jumps taken back and played again, and the hint, from the keys and the board's
 // menu, holes named by their places (HolePlace).
+inline constexpr const char* kBoardMenuName = "Menu du plateau";
 inline constexpr const char* kUndoItem = "&Annuler";
 inline constexpr const char* kUndoKey = "Ctrl+Z";
 inline constexpr const char* kRedoItem = "&Rétablir";
 inline constexpr const char* kRedoKey = "Ctrl+Y";
 inline constexpr const char* kHintItem = "&Indice";
-inline constexpr const char* kHintKey = "I";
+inline constexpr const char* kHintKey = "i";
 
 inline std::string UndoneWords(const std::string& from, const std::string& over,
                                const std::string& to, int pegs) {
@@ -219,7 +220,7 @@ inline std::string RedoneWords(const std::string& from, const std::string& over,
 }
 inline constexpr const char* kNothingToUndo = "Rien à annuler";
 inline constexpr const char* kNothingToRedo = "Rien à rétablir";
-// Undo, redo and the hint, outside a game.
+// Undo, redo, the hint and the board menu's greyed items, outside a game.
 inline constexpr const char* kNoGame = "Aucune partie en cours";
 
 inline std::string HintText(const std::string& from, const std::string& to) {

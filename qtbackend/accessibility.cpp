@@ -2,6 +2,8 @@
 #include "qtbackend/accessibility.h"
 
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QWindow>
@@ -109,42 +111,198 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& action_name) 
 }
 
 WindowAccessible::WindowAccessible(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window), announcer_(new Announcer(*window)) {}
+    : QAccessibleWidget(window, QAccessible::Window), announcer_(&Announcer::Of(*window)) {}
 
 QRect WindowAccessible::rect() const {
   return ScreenReaderRect(*widget());
 }
 
+// The controls, then the utterances, then the menu while it is open.
 int WindowAccessible::childCount() const {
-  return QAccessibleWidget::childCount() + announcer_->Utterances().size();
+  return QAccessibleWidget::childCount() + announcer_->Utterances().size() + OpenMenus().size();
 }
 
 QAccessibleInterface* WindowAccessible::child(int index) const {
   const int utterance = index - QAccessibleWidget::childCount();
   if (utterance < 0) return QAccessibleWidget::child(index);
-  if (utterance >= announcer_->Utterances().size()) return nullptr;
-  return QAccessible::queryAccessibleInterface(announcer_->Utterances()[utterance]);
+  const int menu = utterance - announcer_->Utterances().size();
+  if (menu < 0) return QAccessible::queryAccessibleInterface(announcer_->Utterances()[utterance]);
+  return QAccessible::queryAccessibleInterface(OpenMenus().value(menu));
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr) return -1;
   const qsizetype utterance = announcer_->Utterances().indexOf(child->object());
   if (utterance >= 0) return QAccessibleWidget::childCount() + utterance;
+  const qsizetype menu = OpenMenus().indexOf(child->object());
+  if (menu >= 0) return QAccessibleWidget::childCount() + announcer_->Utterances().size() + menu;
   return QAccessibleWidget::indexOfChild(child);
 }
 
-Announcer& WindowAccessible::Voice() const {
-  return *announcer_;
+QList<QMenu*> WindowAccessible::OpenMenus() const {
+  QList<QMenu*> open;
+  for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    if (menu->isVisible()) open << menu;
+  }
+  return open;
+}
+
+MenuAccessible::MenuAccessible(QMenu& menu)
+    : QAccessibleWidget(&menu, QAccessible::PopupMenu), menu_(menu) {}
+
+QAccessibleInterface* MenuAccessible::parent() const {
+  if (QWidget* window = menu_.parentWidget()) return QAccessible::queryAccessibleInterface(window);
+  return QAccessibleWidget::parent();
+}
+
+int MenuAccessible::childCount() const {
+  return menu_.actions().size();
+}
+
+QAccessibleInterface* MenuAccessible::child(int index) const {
+  return QAccessible::queryAccessibleInterface(menu_.actions().value(index));
+}
+
+int MenuAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return child == nullptr ? -1 : menu_.actions().indexOf(qobject_cast<QAction*>(child->object()));
+}
+
+QString MenuAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? menu_.title() : QAccessibleWidget::text(t);
+}
+
+QRect MenuAccessible::rect() const {
+  return ScreenReaderRect(menu_);
+}
+
+MenuItemAccessible::MenuItemAccessible(QMenu& menu, QAction& action)
+    : QAccessibleObject(&action), menu_(menu), action_(action) {}
+
+void* MenuItemAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  return nullptr;
+}
+
+QAccessibleInterface* MenuItemAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(&menu_);
+}
+
+QWindow* MenuItemAccessible::window() const {
+  return menu_.windowHandle();
+}
+
+QAccessible::State MenuItemAccessible::state() const {
+  QAccessible::State state;
+  state.focusable = true;
+  state.selectable = true;
+  state.disabled = !action_.isEnabled();
+  state.invisible = !action_.isVisible() || !menu_.isVisible();
+  const bool active = menu_.activeAction() == &action_;
+  state.focused = active;
+  state.selected = active;
+  state.hotTracked = active;
+  return state;
+}
+
+QString MenuItemAccessible::text(QAccessible::Text t) const {
+  const QString shown = action_.text();
+  const qsizetype tab = shown.indexOf('\t');
+  switch (t) {
+    case QAccessible::Name: {
+      QString name = shown.left(tab);
+      return QString::fromStdString(ShownCaption(name.toStdString()));
+    }
+    case QAccessible::Accelerator:
+      return tab < 0 ? QString() : shown.mid(tab + 1);
+    default:
+      return {};
+  }
+}
+
+QRect MenuItemAccessible::rect() const {
+  if (!menu_.isVisible()) return {};
+  const QRect item = menu_.actionGeometry(&action_);
+  const QRect menu = ScreenReaderRect(menu_);
+  const qreal ratio = menu_.width() == 0 ? 1.0 : qreal(menu.width()) / menu_.width();
+  return QRect(menu.topLeft() + (QPointF(item.topLeft()) * ratio).toPoint(),
+               (QSizeF(item.size()) * ratio).toSize());
+}
+
+QStringList MenuItemAccessible::actionNames() const {
+  return {pressAction()};
+}
+
+// As Enter on the item, from the event loop: a greyed item is chosen too, for the menu to say
+// why it is greyed.
+void MenuItemAccessible::doAction(const QString& action_name) {
+  if (action_name != pressAction()) return;
+  QMenu& menu = menu_;
+  QAction& action = action_;
+  QMetaObject::invokeMethod(
+      &menu,
+      [&menu, &action] {
+        menu.setActiveAction(&action);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &enter);
+      },
+      Qt::QueuedConnection);
+}
+
+// As AT-SPI reads a menu item's key binding, which Qt's bridge joins with ";": the item's letter,
+// the path to it (none in a popup menu), then its key.
+QStringList MenuItemAccessible::keyBindingsForAction(const QString& action_name) const {
+  const QString key = text(QAccessible::Accelerator);
+  if (key.isEmpty() || action_name != pressAction()) return {};
+  const char32_t letter = AcceleratorOf(action_.text().toStdString());
+  return {letter == 0 ? QString() : QString::fromUcs4(&letter, 1), QString(), key};
 }
 
 namespace {
+// An utterance of the window's announcer: a notification whose name is its words, hidden while it
+// has none.
+class UtteranceInterface : public QAccessibleObject {
+ public:
+  explicit UtteranceInterface(Utterance* utterance) : QAccessibleObject(utterance) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&Said().Window());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = Said().Text().isEmpty();
+    return state;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Said().Text() : QString();
+  }
+  QWindow* window() const override { return Said().Window().windowHandle(); }
+
+ private:
+  const Utterance& Said() const { return *static_cast<const Utterance*>(object()); }
+};
+
 // Qt asks while a peer is still being made, when its caption is first set: the peer's
 // type already answers then.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  if (QAccessibleInterface* utterance = UtteranceAccessible(object)) return utterance;
+  if (auto* utterance = dynamic_cast<Utterance*>(object)) return new UtteranceInterface(utterance);
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    for (QObject* shown_in : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(shown_in))
+        return new MenuItemAccessible(*menu, *action);
+    }
+    return nullptr;
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (dynamic_cast<FormPeer*>(object) != nullptr) return new WindowAccessible(widget);
+  if (auto* menu = qobject_cast<QMenu*>(object);
+      menu != nullptr && menu->parentWidget() != nullptr) {
+    return new MenuAccessible(*menu);
+  }
   if (auto* peer = dynamic_cast<ControlPeer*>(object)) {
     return new ControlAccessible(widget, peer->Control());
   }
@@ -178,46 +336,4 @@ QRect ScreenReaderRect(const QWidget& widget) {
   return QRect(native->geometry().topLeft() + (QPointF(offset) * ratio).toPoint(),
                (QSizeF(logical.size()) * ratio).toSize());
 #endif
-}
-
-namespace {
-Announcer* VoiceOf(QWidget& window) {
-  auto* reader = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
-  return reader == nullptr ? nullptr : &reader->Voice();
-}
-
-QString NameOf(QWidget& widget) {
-  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&widget);
-  return reader == nullptr ? QString() : reader->text(QAccessible::Name);
-}
-}  // namespace
-
-void SendNameChanged(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-  SayNameIfFocused(widget);
-}
-
-void SayNameIfFocused(QWidget& widget) {
-  if (!QAccessible::isActive() || !widget.hasFocus() || widget.isWindow()) return;
-  if (Announcer* voice = VoiceOf(*widget.window())) voice->SayFocusName(widget, NameOf(widget));
-}
-
-void SendEnabledChanged(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  QAccessible::State disabled;
-  disabled.disabled = true;
-  QAccessibleStateChangeEvent event(&widget, disabled);
-  QAccessible::updateAccessibility(&event);
-}
-
-void SendAnnouncement(QWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  if (Announcer* voice = VoiceOf(*widget.window())) voice->Say(NameOf(widget));
-}
-
-void SendWindowAnnouncement(QWidget& window, const QString& text) {
-  if (!QAccessible::isActive()) return;
-  if (Announcer* voice = VoiceOf(window)) voice->SayInPlaceOfFocusName(text);
 }

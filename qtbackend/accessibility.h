@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -42,10 +45,53 @@ class WindowAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
 
-  Announcer& Voice() const;
+ private:
+  QList<QMenu*> OpenMenus() const;
+
+  Announcer* announcer_;
+};
+
+// A popup menu of the window, which a screen reader finds in the window, so that the window
+// stays the one it is in while the menu is open: its children are its items.
+class MenuAccessible : public QAccessibleWidget {
+ public:
+  explicit MenuAccessible(QMenu& menu);
+
+  QAccessibleInterface* parent() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text t) const override;
+  QRect rect() const override;
 
  private:
-  Announcer* announcer_;
+  QMenu& menu_;
+};
+
+// An item of a menu: its name is its text up to the tab, without the accelerator's "&", and the
+// key after the tab is the key binding of its press, as a screen reader reads a menu item.
+class MenuItemAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+ public:
+  MenuItemAccessible(QMenu& menu, QAction& action);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QWindow* window() const override;
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text t) const override;
+  QRect rect() const override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& action_name) override;
+  QStringList keyBindingsForAction(const QString& action_name) const override;
+
+ private:
+  QMenu& menu_;
+  QAction& action_;
 };
 
 // Makes the window and its peers known to Qt's accessibility, once per process.
@@ -55,18 +101,3 @@ void InstallAccessibility();
 // on: the AT-SPI bridge passes rectangles through as they are, in the screen's own pixels,
 // where the Windows and macOS ones scale Qt's device-independent pixels themselves.
 QRect ScreenReaderRect(const QWidget& widget);
-
-// Events for a screen reader, sent only while one listens, so that a tick costs nothing more
-// without one. A name that changes under the focus, a hole's as it is picked or filled, a
-// button's as a game starts, is also said aloud, before what else the same key made said.
-void SendNameChanged(QWidget& widget);
-// For a widget that sends its own name's change, as a button does.
-void SayNameIfFocused(QWidget& widget);
-// What QWidget sends when a widget is enabled or disabled, for the widgets that take that
-// change over from it.
-void SendEnabledChanged(QWidget& widget);
-// A live label's new caption, said by the window's announcer.
-void SendAnnouncement(QWidget& widget);
-// Words of the form's own for the screen reader, said by the window's announcer in place of
-// the focused control's new name.
-void SendWindowAnnouncement(QWidget& window, const QString& text);

@@ -2,11 +2,10 @@
 #include "qtbackend/announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QApplication>
 #include <QMetaObject>
 #include <QTimer>
-#include <QWindow>
+#include <algorithm>
 
 namespace {
 // Orca reads the text as soon as it hears the notification, but it may be far behind.
@@ -27,55 +26,28 @@ QString Joined(const QStringList& texts) {
   return joined;
 }
 
-// Words said once, kept a while for the screen reader to read.
-class Utterance : public QObject {
- public:
-  explicit Utterance(Announcer& announcer) : QObject(&announcer) {
-    fading_.setSingleShot(true);
-    fading_.setInterval(kTextKeptMs);
-    connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
-  }
-
-  Announcer& Of() const { return *static_cast<Announcer*>(parent()); }
-  const QString& Text() const { return text_; }
-  void Say(const QString& text) {
-    text_ = text;
-    fading_.start();
-  }
-
- private:
-  QString text_;
-  QTimer fading_;
-};
-
-class UtteranceInterface : public QAccessibleObject {
- public:
-  explicit UtteranceInterface(Utterance* utterance) : QAccessibleObject(utterance) {}
-
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Of().Of().Window());
-  }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = Of().Text().isEmpty();
-    return state;
-  }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Of().Text() : QString();
-  }
-  QWindow* window() const override { return Of().Of().Window().windowHandle(); }
-
- private:
-  const Utterance& Of() const { return *static_cast<const Utterance*>(object()); }
-};
 }  // namespace
 
+Utterance::Utterance(QWidget& window, QObject* parent) : QObject(parent), window_(window) {
+  fading_.setSingleShot(true);
+  fading_.setInterval(kTextKeptMs);
+  connect(&fading_, &QTimer::timeout, this, [this] { text_.clear(); });
+}
+
+void Utterance::Say(const QString& text) {
+  text_ = text;
+  fading_.start();
+}
+
+Announcer& Announcer::Of(QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (auto* announcer = dynamic_cast<Announcer*>(child)) return *announcer;
+  }
+  return *new Announcer(window);
+}
+
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
-  for (int i = 0; i < kUtterances; ++i) utterances_ << new Utterance(*this);
+  for (int i = 0; i < kUtterances; ++i) utterances_ << new Utterance(window, this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     newly_focused_ = now;
     QMetaObject::invokeMethod(
@@ -86,20 +58,29 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
 void Announcer::SayFocusName(QWidget& control, const QString& name) {
   if (&control == newly_focused_) return;
   focus_name_ = name;
-  SayAtTheEndOfThePass();
+  Ask({});
 }
 
-void Announcer::Say(const QString& text) {
-  if (!asked_.contains(text)) asked_ << text;
-  SayAtTheEndOfThePass();
+void Announcer::SayNameOf(QWidget& live_label, std::function<QString()> name) {
+  Ask({{}, &live_label, std::move(name)});
 }
 
 void Announcer::SayInPlaceOfFocusName(const QString& text) {
   focus_name_told_ = true;
-  Say(text);
+  Ask({text, nullptr, {}});
 }
 
-void Announcer::SayAtTheEndOfThePass() {
+QString Announcer::Asked::Words() const {
+  if (!name) return words;
+  return live_label == nullptr ? QString() : name();
+}
+
+// Everything asked is kept to the end of the pass, each live label once.
+void Announcer::Ask(Asked asked) {
+  const bool told_already = std::any_of(asked_.begin(), asked_.end(), [&](const Asked& earlier) {
+    return asked.live_label != nullptr && earlier.live_label == asked.live_label;
+  });
+  if (!told_already && (asked.live_label != nullptr || !asked.words.isEmpty())) asked_ << asked;
   if (pending_) return;
   pending_ = true;
   QMetaObject::invokeMethod(
@@ -107,24 +88,25 @@ void Announcer::SayAtTheEndOfThePass() {
 }
 
 void Announcer::SayWhatWasAsked() {
+  QStringList asked;
+  for (const Asked& words : asked_) {
+    const QString said = words.Words();
+    if (!said.isEmpty() && !asked.contains(said)) asked << said;
+  }
   QStringList texts;
-  if (!focus_name_told_ && !focus_name_.isEmpty() && !asked_.contains(focus_name_)) {
+  if (!focus_name_told_ && !focus_name_.isEmpty() && !asked.contains(focus_name_)) {
     texts << focus_name_;
   }
-  texts << asked_;
+  texts << asked;
   focus_name_told_ = false;
   focus_name_.clear();
   asked_.clear();
   pending_ = false;
+  if (texts.isEmpty()) return;
   auto* utterance = static_cast<Utterance*>(utterances_[next_utterance_]);
   next_utterance_ = (next_utterance_ + 1) % utterances_.size();
   utterance->Say(Joined(texts));
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(utterance, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
-}
-
-QAccessibleInterface* UtteranceAccessible(QObject* object) {
-  auto* utterance = dynamic_cast<Utterance*>(object);
-  return utterance == nullptr ? nullptr : new UtteranceInterface(utterance);
+  QAccessibleEvent shown(utterance, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }

@@ -6,7 +6,7 @@
 #include "qtbackend/control_mirror.h"
 
 ButtonPeer::ButtonPeer(TButton& button, FontCache& fonts, QWidget* parent)
-    : QPushButton(parent), button_(button), fonts_(fonts) {
+    : QPushButton(parent), ControlPeer(button), button_(button), fonts_(fonts) {
   setAutoDefault(false);
   setCheckable(button.Toggle);
   Changed(TProperty::Caption);

@@ -15,7 +15,6 @@ class ButtonPeer : public QPushButton, public ControlPeer {
   ~ButtonPeer() override;
 
   void Changed(TProperty property) override;
-  TControl& Control() const override { return button_; }
 
  protected:
   // A toggle is down as its component says, which the form's handler sets, not the click.

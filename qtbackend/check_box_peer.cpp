@@ -8,7 +8,7 @@
 #include "qtbackend/qt_colors.h"
 
 CheckBoxPeer::CheckBoxPeer(TCheckBox& check_box, FontCache& fonts, QWidget* parent)
-    : QCheckBox(parent), check_box_(check_box), fonts_(fonts) {
+    : QCheckBox(parent), ControlPeer(check_box), check_box_(check_box), fonts_(fonts) {
   Changed(TProperty::Caption);
   Changed(TProperty::Checked);
   MirrorCommonProperties(*this, check_box, fonts);

@@ -17,7 +17,6 @@ class CheckBoxPeer : public QCheckBox, public ControlPeer {
   ~CheckBoxPeer() override;
 
   void Changed(TProperty property) override;
-  TControl& Control() const override { return check_box_; }
 
  protected:
   void nextCheckState() override {}

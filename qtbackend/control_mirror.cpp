@@ -3,7 +3,7 @@
 
 #include <QKeySequence>
 
-#include "qtbackend/accessibility.h"
+#include "qtbackend/screen_reader_events.h"
 
 bool MirrorCommonProperty(QWidget& widget, const TControl& control, TProperty property,
                           FontCache& fonts) {

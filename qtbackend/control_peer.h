@@ -7,5 +7,9 @@
 // control behind it.
 class ControlPeer : public ComponentPeer {
  public:
-  virtual TControl& Control() const = 0;
+  explicit ControlPeer(TControl& control) : control_(control) {}
+  TControl& Control() const { return control_; }
+
+ private:
+  TControl& control_;
 };

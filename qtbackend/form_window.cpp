@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -14,9 +15,10 @@
 #include "qtbackend/check_box_peer.h"
 #include "qtbackend/classic_look.h"
 #include "qtbackend/label_peer.h"
+#include "qtbackend/menu_peer.h"
 #include "qtbackend/painter_canvas.h"
-#include "qtbackend/popup_menu_peer.h"
 #include "qtbackend/qt_colors.h"
+#include "qtbackend/screen_reader_events.h"
 #include "qtbackend/timer_peer.h"
 #include "qtbackend/virtual_keys.h"
 
@@ -77,8 +79,7 @@ void FormWindow::CreatePeers() {
   }
   for (const auto& timer : form_.Timers()) timers_.push_back(std::make_unique<TimerPeer>(*timer));
   for (const auto& menu : form_.PopupMenus()) {
-    menus_.push_back(std::make_unique<MenuPeer>(
-        *menu, *this, [this](const TControl& control) { return WidgetOf(control); }));
+    menus_.push_back(std::make_unique<MenuPeer>(*menu, *this));
   }
 }
 
@@ -129,11 +130,23 @@ void FormWindow::Changed(TProperty property) {
     case TProperty::Focus:
       MirrorKeyboard();
       break;
-    case TProperty::Announcement:
-      SendWindowAnnouncement(*this, QString::fromStdString(form_.LastAnnouncement()));
-      break;
     default:
       break;
+  }
+}
+
+void FormWindow::Announce(const std::string& text) {
+  SendWindowAnnouncement(*this, QString::fromStdString(text));
+}
+
+// A right click on the window's own painting, or on a control that leaves it: a disabled one, or
+// one with no menu. Windows sends Shift+F10 as a keyboard's context menu event, which asks as
+// the menu key does.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    form_.ContextPopup({event->pos().x(), event->pos().y()}, false);
+  } else {
+    form_.KeyDown(VK_APPS, 0);
   }
 }
 

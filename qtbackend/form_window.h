@@ -13,7 +13,8 @@
 // peer per control and timer, and hands every key press in the window to
 // TForm::KeyDown, so that Qt's own Tab, Enter, space and mnemonic handling
 // never acts. Qt's focus and the default look follow the form's rules; a click
-// that focuses a control is reported back to the form.
+// that focuses a control is reported back to the form. A right click that no
+// control takes asks for the form's menu.
 class FormWindow : public QWidget, public FormPeer {
  public:
   explicit FormWindow(TForm& form);
@@ -27,12 +28,14 @@ class FormWindow : public QWidget, public FormPeer {
 
   void Changed(TProperty property) override;
   void Invalidate(const TRect& area) override;
+  void Announce(const std::string& text) override;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

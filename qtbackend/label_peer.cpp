@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qtbackend/accessibility.h"
 #include "qtbackend/control_mirror.h"
 #include "qtbackend/qt_colors.h"
+#include "qtbackend/screen_reader_events.h"
 
 LabelPeer::LabelPeer(TLabel& label, FontCache& fonts, LookChecks& looks, QWidget* parent)
-    : QWidget(parent), label_(label), fonts_(fonts), looks_(looks) {
+    : QWidget(parent), ControlPeer(label), label_(label), fonts_(fonts), looks_(looks) {
   for (TProperty property :
        {TProperty::Caption, TProperty::Bounds, TProperty::Color, TProperty::Font,
         TProperty::Enabled, TProperty::Cursor, TProperty::Visible, TProperty::TabStop}) {
@@ -32,11 +32,12 @@ void LabelPeer::Changed(TProperty property) {
   MirrorCommonProperty(*this, label_, property, fonts_);
   switch (property) {
     case TProperty::Caption:
+    case TProperty::QuietCaption:
       caption_ = QString::fromStdString(label_.Caption());
       looks_.RepaintLaterIfChanged(*this);
       // A hole's name says its state, so its blink changes nothing a screen reader hears.
       if (label_.AccessibleName().empty()) SendNameChanged(*this);
-      if (label_.Live) SendAnnouncement(*this);
+      if (label_.Live && property == TProperty::Caption) SendLiveCaption(*this);
       break;
     case TProperty::AccessibleName:
       SendNameChanged(*this);

@@ -31,7 +31,6 @@ class LabelPeer : public QWidget, public ControlPeer {
   ~LabelPeer() override;
 
   void Changed(TProperty property) override;
-  TControl& Control() const override { return label_; }
   // At the window's next paint: repaints the label if it no longer looks as it was painted, and
   // tells a screen reader of its enabled state if that differs from what it was last told.
   void Settle();

@@ -12,9 +12,7 @@ import sys
 import time
 
 import pyatspi
-from vormaline_tree import HOLES, find_frame
-
-MESSAGE_AREA = 33  # Label34, the first label after the holes
+from vormaline_tree import find_frame, find_holes, find_message_area
 
 
 def fail(message):
@@ -57,13 +55,10 @@ def extents(accessible):
 frame = wait_for(find_frame, "no frame of vormaline in the accessible tree")
 if not name(frame).startswith("Vormaline - Classique"):
     fail("the frame is named %r" % name(frame))
-holes = [frame.getChildAtIndex(i) for i in range(HOLES)]
-for index, hole in enumerate(holes):
-    if hole.getRole() != pyatspi.ROLE_PUSH_BUTTON:
-        fail("hole %d is a %s" % (index, hole.getRoleName()))
-message_area = frame.getChildAtIndex(MESSAGE_AREA)
-if message_area.getRole() != pyatspi.ROLE_NOTIFICATION:
-    fail("the message area is a %s" % message_area.getRoleName())
+holes = find_holes(frame)
+if len(holes) != 33:
+    fail("the tree names %d push buttons as holes" % len(holes))
+message_area = find_message_area(frame) or fail("the tree has no notification")
 
 # Each hole's row and column, from where the tree puts it.
 boxes = [extents(hole) for hole in holes]

@@ -6,7 +6,7 @@
 import sys
 
 import pyatspi
-from vormaline_tree import HOLES, find_frame
+from vormaline_tree import find_frame, find_holes
 
 
 def read_ppm(path):
@@ -27,8 +27,10 @@ def pixel(x, y):
 
 frame = find_frame() or sys.exit("no frame of vormaline in the accessible tree")
 off = 0
-for index in range(HOLES):
-    hole = frame.getChildAtIndex(index)
+holes = find_holes(frame)
+if len(holes) != 33:
+    sys.exit("the tree names %d push buttons as holes" % len(holes))
+for hole in holes:
     box = hole.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     middle_x, middle_y = box.x + box.width // 2, box.y + box.height // 2
     right, bottom = box.x + box.width - 1, box.y + box.height - 1

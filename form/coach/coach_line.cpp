@@ -20,7 +20,5 @@ void TForm1::ShowRulesAgain() {
 }
 
 void TForm1::WriteMessageQuietly(const std::string& text) {
-  Label34->Live = false;
-  Label34->SetCaption(text);
-  Label34->Live = true;
+  Label34->SetCaptionQuietly(text);
 }

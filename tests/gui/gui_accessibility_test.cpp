@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -37,6 +38,9 @@ class GuiAccessibilityTest : public GuiGameTest {
   void pauseIsAToggleHeldDownWhileTheDemonstrationStands();
   void aFocusedButtonIsHeardByItsNewNameBeforeWhatItsPressBrings();
   void aDemonstrationStepIsHeardOnlyByWhatItChanged();
+  void aKeyIsHeardByTheMessageAreaAsItEnds_data();
+  void aKeyIsHeardByTheMessageAreaAsItEnds();
+  void theBoardMenuIsHeardAsAMenu();
   void theTreePutsEachHoleWhereItIsDrawn();
 
  private:
@@ -87,7 +91,9 @@ QStringList GuiAccessibilityTest::Heard(const QList<QAccessible::Event>& kinds) 
       {QAccessible::ObjectShow, "ObjectShow"},
       {QAccessible::Focus, "Focus"},
       {QAccessible::Alert, "Alert"},
-      {QAccessible::StateChanged, "StateChanged"}};
+      {QAccessible::StateChanged, "StateChanged"},
+      {QAccessible::PopupMenuStart, "PopupMenuStart"},
+      {QAccessible::PopupMenuEnd, "PopupMenuEnd"}};
   QCoreApplication::sendPostedEvents();
   QStringList heard;
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
@@ -286,12 +292,15 @@ void GuiAccessibilityTest::theFormsOwnWordsAreSaidEachTimeTheyAreAsked() {
            (QStringList{"announcer(d2 en d4) ObjectShow", "announcer(d2 en d4) ObjectShow",
                         "announcer(31 pions) ObjectShow"}));
 
+  // Read only now, as a lagging reader reads them: each utterance still says its own pass.
   QList<QAccessibleInterface*> said;
+  const QStringList words = {"d2 en d4", "d2 en d4", "31 pions"};
   for (const QAccessibleEvent* event : QTestAccessibility::events()) {
     if (event->type() != QAccessible::ObjectShow) continue;
     said << QAccessible::queryAccessibleInterface(event->object());
     QCOMPARE(WindowReader()->child(WindowReader()->indexOfChild(said.back())), said.back());
     QVERIFY(!said.back()->state().invisible);
+    QCOMPARE(said.back()->text(QAccessible::Name), words.value(said.size() - 1));
   }
   for (QAccessibleInterface* reader : said) {
     QTRY_VERIFY_WITH_TIMEOUT(reader->text(QAccessible::Name).isEmpty(), 8000);
@@ -342,10 +351,18 @@ void GuiAccessibilityTest::aDemonstrationStepIsHeardOnlyByWhatItChanged() {
   QCOMPARE(Heard(changes).join(" | "),
            "Label17 NameChanged | Label18 NameChanged | Label19 NameChanged");
 
+  // A game enables the holes and its stop disables them again: each hole is told of each change
+  // once, as it stands.
   form.Button2Click(form.Button2);
-  ForgetEvents();
-  form.Button1Click(form.Button1);
-  QCOMPARE(Heard({QAccessible::StateChanged}).filter(QRegularExpression("^Label")).size(), 33);
+  for (const bool enabled : {true, false}) {
+    ForgetEvents();
+    form.Button1Click(form.Button1);
+    const QStringList told =
+        Heard({QAccessible::StateChanged}).filter(QRegularExpression("^Label"));
+    QCOMPARE(told.size(), 33);
+    QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), 33);
+    for (const TLabel* hole : form.HoleCells()) QCOMPARE(Reader(*hole)->state().disabled, !enabled);
+  }
 }
 
 // The tree reads « Pause » checked while the demonstration stands still and hears it change;
@@ -377,6 +394,99 @@ void GuiAccessibilityTest::pauseIsAToggleHeldDownWhileTheDemonstrationStands() {
     }
     QCOMPARE(yellow, 0);
   }
+}
+
+// What one key said of the message area is what it shows as the key ends: no text it held for a
+// moment inside the handler, as the rules between a verdict and the demonstration's prompt.
+void GuiAccessibilityTest::aKeyIsHeardByTheMessageAreaAsItEnds_data() {
+  QTest::addColumn<QList<Qt::Key>>("before");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<QString>("heard");  // the start of the one notification
+
+  using Keys = QList<Qt::Key>;
+  QTest::newRow("Solution after Stop!")
+      << Keys{Qt::Key_J, Qt::Key_S} << Qt::Key_O << "Choisir un mode de démonstration";
+  QTest::newRow("Stop! after a hint")
+      << Keys{Qt::Key_J, Qt::Key_I} << Qt::Key_S << "Rejouer. Que s'est-il passé ?";
+  QTest::newRow("the hint after Stop! and Rejouer")
+      << Keys{Qt::Key_J, Qt::Key_S, Qt::Key_J} << Qt::Key_I << "Indice : ";
+  QTest::newRow("the solution closed after a step")
+      << Keys{Qt::Key_O, Qt::Key_Shift, Qt::Key_Greater} << Qt::Key_F << "Solution. But du jeu";
+  QTest::newRow("Rejouer after the verdict")
+      << Keys{Qt::Key_J, Qt::Key_S} << Qt::Key_J << "Stop! But du jeu";
+}
+
+void GuiAccessibilityTest::aKeyIsHeardByTheMessageAreaAsItEnds() {
+  QFETCH(QList<Qt::Key>, before);
+  QFETCH(Qt::Key, key);
+  QFETCH(QString, heard);
+  TForm1& form = game->form;
+  for (Qt::Key earlier : before) {
+    // The step-by-step mode, from the solution's first check box on.
+    if (earlier == Qt::Key_Shift) {
+      form.CheckBox2->SetChecked(true);
+      continue;
+    }
+    game->Key(earlier);
+  }
+  ForgetEvents();
+  game->Key(key);
+  const QStringList said = Heard({QAccessible::ObjectShow}).filter("announcer");
+  QCOMPARE(said.size(), 1);
+  const QString words = said.front().mid(QString("announcer(").size());
+  QVERIFY2(words.startsWith(heard), qPrintable(words));
+  const QString shown = Reader(*form.Label34)->text(QAccessible::Name);
+  for (const QString& message : {QString("But du jeu"), QString("Que s'est-il passé"),
+                                 QString("Choisir un mode"), QString("Indice : ")}) {
+    QVERIFY2(!words.contains(message) || shown.startsWith(message),
+             qPrintable(words + "\nheard, where the message area shows\n" + shown));
+  }
+}
+
+// The board's menu is a menu of items named as they read, each with its key as its binding;
+// a screen reader hears it open, its chosen item, a greyed item refused, and its close.
+void GuiAccessibilityTest::theBoardMenuIsHeardAsAMenu() {
+  TForm1& form = game->form;
+  game->Key(Qt::Key_J);
+  game->Click(*form.Label19);
+  game->Click(*form.Label17);
+  ForgetEvents();
+  game->Key(Qt::Key_F10, Qt::ShiftModifier);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QWidget* menu = QApplication::activePopupWidget();
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+  QCOMPARE(reader->role(), QAccessible::PopupMenu);
+  QStringList items;
+  for (int i = 0; i < reader->childCount(); ++i) {
+    QAccessibleInterface* item = reader->child(i);
+    QAccessibleActionInterface* press = item->actionInterface();
+    QVERIFY(press != nullptr);
+    items << QString("%1 %2 [%3]%4%5")
+                 .arg(item->role() == QAccessible::MenuItem ? "item" : "other",
+                      item->text(QAccessible::Name),
+                      press->keyBindingsForAction(press->pressAction()).join(";"),
+                      item->state().disabled ? " greyed" : "",
+                      item->state().focused ? " focused" : "");
+    QCOMPARE(reader->indexOfChild(item), i);
+    QCOMPARE(item->parent(), reader);
+  }
+  QCOMPARE(items, (QStringList{"item Annuler [a;;Ctrl+Z] focused",
+                               "item Rétablir [r;;Ctrl+Y] greyed", "item Indice [i;;i]"}));
+  const QStringList opened = Heard({QAccessible::PopupMenuStart, QAccessible::Focus});
+  QVERIFY2(opened.contains("QMenu PopupMenuStart") && opened.contains("QMenu Focus"),
+           qPrintable(opened.join(", ")));
+
+  ForgetEvents();
+  QAccessibleInterface* redo = reader->child(1);
+  redo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(Heard({QAccessible::ObjectShow}),
+               QStringList{"announcer(Rien à rétablir) ObjectShow"});
+  QCOMPARE(QApplication::activePopupWidget(), menu);
+
+  ForgetEvents();
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QVERIFY(Heard({QAccessible::PopupMenuEnd}).contains("QMenu PopupMenuEnd"));
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "qtbackend/box_columns.h"
 #include "qtbackend/qt_french.h"
 
 namespace {
@@ -123,6 +124,7 @@ class GuiBoxTest : public GuiGameTest {
  private slots:
   void columnsLineUp_data();
   void columnsLineUp();
+  void columnsStartAtTheStopsOfTheBoxsOwnFont();
   void qtsOwnTextsAreFrench_data();
   void qtsOwnTextsAreFrench();
 };
@@ -182,6 +184,38 @@ void GuiBoxTest::columnsLineUp() {
                               .arg(ends[column - 1])
                               .arg(table)));
     }
+  }
+}
+
+// A box whose font is not the window's: its columns start where that font's widths put them, to
+// a pixel, each cell's ink beginning as far right of the first column's as its stop says.
+void GuiBoxTest::columnsStartAtTheStopsOfTheBoxsOwnFont() {
+  const QString text = "Annuler\tCtrl+Z, Retour arrière\nIndice\ti\nMenu du plateau\tClic droit";
+  QLabel label;
+  QFont font = label.font();
+  font.setPointSizeF(font.pointSizeF() * 2.5);
+  label.setFont(font);
+  label.setText(text);
+  AlignColumns(label);
+  label.adjustSize();
+  label.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&label));
+  const QList<qreal> stops = ColumnStops(text, QFontMetricsF(font));
+  QCOMPARE(stops.size(), 1);
+
+  const std::vector<Row> rows = TableRows(label);
+  const QString table = Described(rows);
+  QCOMPARE(int(rows.size()), 3);
+  const qreal scale = label.devicePixelRatioF();
+  for (const Row& row : rows) {
+    QVERIFY2(row.fault.isEmpty() && row.cells.size() == 2, qPrintable(table));
+    const int expected = row.cells.at(0).first + qRound(stops[0] * scale);
+    // The glyphs' own left margins differ by a pixel or two.
+    QVERIFY2(std::abs(row.cells.at(1).first - expected) <= 2,
+             qPrintable(QString("the second column starts at %1, its stop at %2:%3")
+                            .arg(row.cells.at(1).first)
+                            .arg(expected)
+                            .arg(table)));
   }
 }
 

@@ -16,6 +16,8 @@ class GuiModifiersTest : public GuiGameTest {
   void tabMovesTheFocusByShiftAlone();
   void lettersPressTheirButtonWithAnyShiftOrAlt_data();
   void lettersPressTheirButtonWithAnyShiftOrAlt();
+  void keysWithoutTextPressWhatTheirKeyNames_data();
+  void keysWithoutTextPressWhatTheirKeyNames();
 };
 
 namespace {
@@ -89,6 +91,43 @@ void GuiModifiersTest::lettersPressTheirButtonWithAnyShiftOrAlt() {
 
   QCOMPARE(QString::fromStdString(form.Button1->Caption()), play_caption);
   QCOMPARE(QString::fromStdString(form.Button2->Caption()), solution_caption);
+}
+
+// Some platforms send a key held with Alt without its text: the key's own name still types its
+// character, « -- » among the accelerators, and a key that types nothing presses nothing.
+void GuiModifiersTest::keysWithoutTextPressWhatTheirKeyNames_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("said");  // the start of the form's words, or "" for none
+  // clang-format off
+  QTest::newRow("Alt+-, no text")        << int(Qt::Key_Minus) << ""  << kAlt << "Vitesse ";
+  QTest::newRow("Alt+-, its character")  << int(Qt::Key_Minus) << "-" << kAlt << "Vitesse ";
+  QTest::newRow("Print presses nothing") << int(Qt::Key_Print) << ""  << 0    << "";
+  QTest::newRow("Alt+Print neither")     << int(Qt::Key_Print) << ""  << kAlt << "";
+  // clang-format on
+}
+
+void GuiModifiersTest::keysWithoutTextPressWhatTheirKeyNames() {
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(int, modifiers);
+  QFETCH(QString, said);
+  TForm1& form = game->form;
+  form.Button2Click(form.Button2);
+  form.CheckBox1->SetChecked(true);  // continuous: « -- » and « ++ » set the speed
+  const unsigned before = form.AnnouncementCount();
+
+  Send(game->window.windowHandle(), key, text, modifiers);
+
+  if (said.isEmpty()) {
+    QCOMPARE(form.AnnouncementCount(), before);
+  } else {
+    QCOMPARE(form.AnnouncementCount(), before + 1);
+    QVERIFY2(QString::fromStdString(form.LastAnnouncement()).startsWith(said),
+             form.LastAnnouncement().c_str());
+  }
+  QCOMPARE(QString::fromStdString(form.Button2->Caption()), QString("&Fermer"));
 }
 
 QTEST_MAIN(GuiModifiersTest)

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QBackingStore>
+#include <qpa/qplatformbackingstore.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -155,6 +157,7 @@ class GuiPaintTest : public GuiGameTest {
   void theStartingWindow_data();
   void theStartingWindow();
   void sizeStepsLeaveNoStaleFrame();
+  void eachSizeStepShowsWhatAFreshPaintDraws();
   void outlineEdgeRepaintedAlone_data();
   void outlineEdgeRepaintedAlone();
   void labelsLookAsIfDrawnDirectly();
@@ -241,6 +244,34 @@ void GuiPaintTest::sizeStepsLeaveNoStaleFrame() {
     }
   }
   QCOMPARE(form.Geometry().pitch, 40);
+}
+
+namespace {
+// The window as its backing store holds it, in the screen's own pixels, at any scale.
+QImage OnScreen(QWidget& window) {
+  QCoreApplication::sendPostedEvents();
+  return window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage FreshlyPainted(QWidget& window) {
+  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+// Each step of the board's size repaints only what changed; the window then shows what a paint
+// of the whole window draws, pixel for pixel, scaled too (this test runs again at scale 2).
+void GuiPaintTest::eachSizeStepShowsWhatAFreshPaintDraws() {
+  TForm1& form = game->form;
+  QTRY_VERIFY(Difference(OnScreen(game->window), FreshlyPainted(game->window)).isEmpty());
+  for (int step = 0; step < 10; ++step) {
+    game->Click(step < 5 ? *form.Button7 : *form.Button8);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Difference(OnScreen(game->window), FreshlyPainted(game->window)).isEmpty(),
+        qPrintable(QString("step %1 at scale %2: %3")
+                       .arg(step)
+                       .arg(game->window.devicePixelRatioF())
+                       .arg(Difference(OnScreen(game->window), FreshlyPainted(game->window)))),
+        2000);
+  }
 }
 
 void GuiPaintTest::outlineEdgeRepaintedAlone_data() {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pixels: the form's painting under the controls, and repaints
 // that leave nothing of an old frame behind.
+#include <qpa/qplatformbackingstore.h>
+
+#include <QBackingStore>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
-#include <QBackingStore>
-#include <qpa/qplatformbackingstore.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <new>
 #include <stdexcept>
 
 #include "gui_fixture.h"
@@ -18,6 +19,8 @@ class GuiEntryTest : public QObject {
   void withoutADisplayOneLineAndStatusOne();
   void aPlatformWithoutDisplayStillStarts();
   void anEscapedExceptionEndsTheLoopWithItsText();
+  void anInjectedFaultIsToldInFrenchWithStatusOne_data();
+  void anInjectedFaultIsToldInFrenchWithStatusOne();
   void closingTheWindowEndsTheLoopUnderAnOpenBox();
 };
 
@@ -118,9 +121,43 @@ void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
 void GuiEntryTest::anEscapedExceptionEndsTheLoopWithItsText() {
   auto* application = static_cast<GuardedApplication*>(qApp);
   QTimer::singleShot(0, [] { throw std::runtime_error("plus de pions"); });
-  QCOMPARE(QApplication::exec(), 0);
-  QVERIFY(application->EscapedError().has_value());
-  QCOMPARE(*application->EscapedError(), "plus de pions");
+  QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+  QCOMPARE(QApplication::exec(), 1);
+  QVERIFY(application->EscapedError() != nullptr);
+  QCOMPARE(EscapedErrorText(application->EscapedError()), "Erreur interne : plus de pions");
+  QCOMPARE(EscapedErrorText(std::make_exception_ptr(std::bad_alloc())),
+           "Erreur interne : mémoire insuffisante");
+}
+
+void GuiEntryTest::anInjectedFaultIsToldInFrenchWithStatusOne_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("line");
+  const QString memory = "vormaline : Erreur interne : mémoire insuffisante";
+  const QString error = "vormaline : Erreur interne : panne provoquée pour l'essai";
+  QTest::newRow("out of memory at the start") << "start-memory" << memory;
+  QTest::newRow("an error at the start") << "start-error" << error;
+  QTest::newRow("out of memory in the loop") << "loop-memory" << memory;
+  QTest::newRow("an error in the loop") << "loop-error" << error;
+}
+
+// The real program with a fault thrown on demand, on a platform with no window to show a box
+// on: one French line, and a status that says it failed.
+void GuiEntryTest::anInjectedFaultIsToldInFrenchWithStatusOne() {
+#ifndef VORMALINE_FAULT_HOOK
+  QSKIP("the program was built without VORMALINE_FAULT_HOOK");
+#endif
+  QFETCH(QString, fault);
+  QFETCH(QString, line);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VORMALINE_FAULT", fault);
+  environment.insert("WINEVORMALINE_FAULT", fault);
+  program.setProcessEnvironment(environment);
+  program.start(VORMALINE_PROGRAM, {"-platform", "offscreen"});
+  QVERIFY(program.waitForFinished(60'000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), line);
 }
 
 // Ownerless boxes keep Qt's last-window-closed from quitting; the window

@@ -229,3 +229,4 @@ inline std::string LostText(int jumps_back) {
 }
 inline constexpr const char* kAlreadyWon = "Indice : c'est gagné, il reste à cliquer sur Stop!";
 inline constexpr const char* kNoGameForHint = "Indice : aucune partie en cours";
+inline constexpr const char* kHintUnavailable = "Indice indisponible";

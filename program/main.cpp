@@ -57,14 +57,15 @@ int Play(GuardedApplication& application) {
 
 int main(int argc, char** argv) {
   ReportUncaughtExceptions();
-  // Only the making of the application object opens the window system; Qt's later messages
-  // reach the terminal as usual.
+  // Only the making of the application object opens the window system; once it is open, a
+  // display or an accessibility bus that dies is told in a line.
   std::optional<GuardedApplication> application;
   try {
     {
       const DisplayCheck check;
       application.emplace(argc, argv);
     }
+    WatchTheRunningDisplay();
     return Play(*application);
   } catch (...) {
     return ReportEscapedError(std::current_exception(), kWindowCaption);

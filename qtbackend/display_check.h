@@ -4,10 +4,11 @@
 #include <QtGlobal>
 
 // Qt ends the process with an abort, after a page of advice in English, when it cannot open the
-// window system: no display set, a display set but unreachable, or a platform that is not there.
-// While a DisplayCheck lives, around the making of the application object, that end is one French
-// line that says which displays were tried, and status 1. Qt's other messages meanwhile are left
-// out, as they only describe the same failure, unless Qt's own diagnostics were asked for
+// window system: no display set, a display set but unreachable, or a platform plugin that is
+// not there. While a DisplayCheck lives, around the making of the application object, that end
+// is one French line and status 1: « module d'affichage introuvable : » and the plugins asked
+// for that are not there, or else which displays were tried. Qt's other messages meanwhile are
+// left out, as they only describe the same failure, unless Qt's own diagnostics were asked for
 // (QT_DEBUG_PLUGINS or QT_LOGGING_RULES).
 class DisplayCheck {
  public:
@@ -19,3 +20,9 @@ class DisplayCheck {
  private:
   QtMessageHandler previous_ = nullptr;
 };
+
+// From now on, on X11 and Wayland: an X server that dies ends the run with one French line and
+// status 1, where Qt would write its English lines and exit, and an accessibility bus that no
+// longer answers costs one French line for the whole run, where Qt writes one for each key.
+// Qt's other messages reach standard error as Qt formats them.
+void WatchTheRunningDisplay();

@@ -9,7 +9,15 @@
 #include <stdexcept>
 
 #include "gui_fixture.h"
+#include "qtbackend/display_check.h"
 #include "qtbackend/guarded_application.h"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+
+#include <QTemporaryFile>
+#include <cstdio>
+#endif
 
 class GuiEntryTest : public QObject {
   Q_OBJECT
@@ -17,7 +25,10 @@ class GuiEntryTest : public QObject {
  private slots:
   void withoutADisplayOneLineAndStatusOne_data();
   void withoutADisplayOneLineAndStatusOne();
+  void aMissingPluginIsNamed_data();
+  void aMissingPluginIsNamed();
   void aPlatformWithoutDisplayStillStarts();
+  void aDeadAccessibilityBusCostsOneLine();
   void anEscapedExceptionEndsTheLoopWithItsText();
   void anInjectedFaultIsToldInFrenchWithStatusOne_data();
   void anInjectedFaultIsToldInFrenchWithStatusOne();
@@ -103,6 +114,43 @@ void GuiEntryTest::withoutADisplayOneLineAndStatusOne() {
   }
 }
 
+void GuiEntryTest::aMissingPluginIsNamed_data() {
+  QTest::addColumn<QString>("x11");
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("line");
+  const QString none;
+  const QString missing = "vormaline : module d'affichage introuvable : ";
+  QTest::newRow("-platform bogus")
+      << none << none << QStringList{"-platform", "bogus"} << missing + "bogus";
+  QTest::newRow("two missing") << none << "bogus;nothing" << QStringList()
+                               << missing + "bogus, nothing";
+  QTest::newRow("missing, then a dead X")
+      << kDeadX << "bogus;xcb" << QStringList()
+      << QString("vormaline : l'affichage graphique ne peut pas être ouvert (DISPLAY=%1) ; ")
+                 .arg(kDeadX) +
+             "module d'affichage introuvable : bogus";
+}
+
+// A plugin that is not there is not a display that could not be opened.
+void GuiEntryTest::aMissingPluginIsNamed() {
+  QFETCH(QString, x11);
+  QFETCH(QString, platform);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, line);
+#ifdef Q_OS_WIN
+  if (!x11.isEmpty() || !platform.isEmpty())
+    QSKIP("Windows has no X display, and Wine passes no QT_*");
+#endif
+  const QTemporaryDir runtime;
+  QProcess program;
+  Start(program, x11, QString(), platform, arguments, runtime);
+  QVERIFY(program.waitForFinished(60'000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), line);
+}
+
 // A platform that needs no display starts even when the display set is dead.
 void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
 #ifdef Q_OS_WIN
@@ -116,6 +164,39 @@ void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
            qPrintable(QString::fromUtf8(program.readAllStandardError())));
   program.kill();
   QVERIFY(program.waitForFinished(60'000));
+}
+
+// Qt writes a line for every key the accessibility bus does not answer; the run says it once.
+void GuiEntryTest::aDeadAccessibilityBusCostsOneLine() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows' accessibility has no bus");
+#else
+  QTemporaryFile said;
+  QVERIFY(said.open());
+  const QtMessageHandler qtest = qInstallMessageHandler(nullptr);
+  std::fflush(stderr);
+  const int standard_error = dup(2);
+  dup2(said.handle(), 2);
+  WatchTheRunningDisplay();
+  for (int key = 0; key < 5; ++key) {
+    qWarning() << "QSpiApplication::keyEventError "
+               << "org.freedesktop.DBus.Error.NoReply"
+               << "Did not receive a reply.";
+  }
+  qWarning("Qt's other messages still pass");
+  std::fflush(stderr);
+  dup2(standard_error, 2);
+  close(standard_error);
+  qInstallMessageHandler(qtest);
+
+  said.seek(0);
+  const QStringList lines = QString::fromUtf8(said.readAll()).trimmed().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0],
+           "vormaline : le bus d'accessibilité ne répond plus ; les lecteurs d'écran "
+           "ne suivent plus la partie.");
+  QVERIFY2(lines[1].contains("Qt's other messages still pass"), qPrintable(lines[1]));
+#endif
 }
 
 void GuiEntryTest::anEscapedExceptionEndsTheLoopWithItsText() {

@@ -27,6 +27,7 @@ std::string Quoted(const QString& message) {
   return message.mid(start, message.indexOf('"', start) - start).toStdString();
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 std::string DisplaysTried() {
   const char* x11 = ValueOf("DISPLAY");
   const char* wayland = ValueOf("WAYLAND_DISPLAY");
@@ -40,17 +41,18 @@ std::string DisplaysTried() {
 
 // Which displays could not be opened, with no full stop.
 std::string UnopenedDisplay() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   const std::string tried = DisplaysTried();
   if (tried.empty()) {
     return "aucun affichage graphique n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas "
            "définis)";
   }
   return "l'affichage graphique ne peut pas être ouvert (" + tried + ")";
-#else
-  return "l'affichage graphique ne peut pas être ouvert";
-#endif
 }
+#else
+std::string UnopenedDisplay() {
+  return "l'affichage graphique ne peut pas être ouvert";
+}
+#endif
 
 // Qt's message handler is a plain function: what it learns while the application object is
 // made, the platform plugins that were not there and those that were but opened no display,

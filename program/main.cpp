@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   std::optional<GuardedApplication> application;
   try {
     {
-      const DisplayCheck check;
+      const DisplayCheck check(argc, argv);
       application.emplace(argc, argv);
     }
     WatchTheRunningDisplay();

@@ -2,6 +2,14 @@
 #include "qtbackend/display_check.h"
 
 #include <QString>
+#include <string_view>
+
+#ifdef Q_OS_WIN
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QStringList>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -122,8 +130,51 @@ void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QStri
 #endif
 }  // namespace
 
-DisplayCheck::DisplayCheck() : previous_(qInstallMessageHandler(WhileOpening)) {
+#ifdef Q_OS_WIN
+namespace {
+// The platforms asked for, in the order Qt tries them.
+QStringList AskedPlatforms(int argc, char** argv) {
+  QString asked = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-platform" || argument == "--platform")
+      asked = QString::fromLocal8Bit(argv[i + 1]);
+  }
+  QStringList names;
+  for (const QString& name : asked.split(';', Qt::SkipEmptyParts))
+    names.append(name.section(':', 0, 0));
+  return names;
+}
+
+bool LinkedIn(const QString& platform) {
+  for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+    const QJsonObject data = plugin.metaData();
+    if (!data.value("IID").toString().contains("QPlatformIntegrationFactoryInterface")) continue;
+    for (const QJsonValue key : data.value("MetaData").toObject().value("Keys").toArray()) {
+      if (key.toString().compare(platform, Qt::CaseInsensitive) == 0) return true;
+    }
+  }
+  return false;
+}
+
+void EndUnlessAPlatformAskedForIsLinkedIn(int argc, char** argv) {
+  const QStringList asked = AskedPlatforms(argc, argv);
+  if (asked.isEmpty()) return;
+  for (const QString& platform : asked) {
+    if (LinkedIn(platform)) return;
+  }
+  Say("vormaline : module d'affichage introuvable : " + asked.join(", ").toStdString());
+  std::_Exit(1);
+}
+}  // namespace
+#endif
+
+DisplayCheck::DisplayCheck([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
+    : previous_(qInstallMessageHandler(WhileOpening)) {
   Tried() = {};
+#ifdef Q_OS_WIN
+  EndUnlessAPlatformAskedForIsLinkedIn(argc, argv);
+#endif
 }
 
 DisplayCheck::~DisplayCheck() {

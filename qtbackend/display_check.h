@@ -10,9 +10,13 @@
 // for that are not there, or else which displays were tried. Qt's other messages meanwhile are
 // left out, as they only describe the same failure, unless Qt's own diagnostics were asked for
 // (QT_DEBUG_PLUGINS or QT_LOGGING_RULES).
+//
+// On Windows Qt first shows a box of its own, in English, when the platform asked for (by
+// -platform or QT_QPA_PLATFORM) is none of those linked in: the check looks first, with the
+// program's arguments, and ends with the same line before Qt is asked.
 class DisplayCheck {
  public:
-  DisplayCheck();
+  DisplayCheck(int argc, char** argv);
   ~DisplayCheck();
   DisplayCheck(const DisplayCheck&) = delete;
   DisplayCheck& operator=(const DisplayCheck&) = delete;

@@ -12,7 +12,9 @@ class Platform {
   virtual ~Platform() = default;
 
   // An information box with one OK button and no owner window. Returns when the
-  // player has closed it; meanwhile the window goes on receiving its events.
+  // player has closed it; meanwhile the window goes on receiving its events. While a
+  // box of the same text and title is open, no second one opens: that one comes to
+  // the front and the call returns at once.
   virtual void MessageBox(std::string_view text, std::string_view title) = 0;
 
   // The calendar clock in whole seconds.

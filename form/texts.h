@@ -231,3 +231,4 @@ inline std::string LostText(int jumps_back) {
          " pour revenir sur un chemin gagnant";
 }
 inline constexpr const char* kAlreadyWon = "Indice : c'est gagné, il reste à cliquer sur Stop!";
+inline constexpr const char* kHintUnavailable = "Indice indisponible";

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,9 +18,32 @@ namespace {
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A box comes to the front, and takes the keyboard when asked: no window manager may be there
+// to do either.
+void BringToFront(QMessageBox& box, bool take_keyboard) {
+  box.raise();
+  if (take_keyboard) box.activateWindow();
+}
+
+// A closed box gives the keyboard back to the window that had it before the box opened.
+void HandKeyboardBack(QWidget* had_keyboard) {
+  if (had_keyboard != nullptr && had_keyboard->isVisible()) had_keyboard->activateWindow();
+}
 }  // namespace
 
 void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
+  const std::string key = std::string(title) + '\0' + std::string(text);
+  // Asked again while it is open, a box comes forward rather than nesting one more loop: a
+  // player clicking on and on never piles up boxes, nor the stack under them.
+  const auto open = std::find_if(open_boxes_.begin(), open_boxes_.end(), [&](const OpenBox& box) {
+    return box.key == key && box.box->isVisible();
+  });
+  if (open != open_boxes_.end()) {
+    BringToFront(*open->box, QApplication::activeWindow() != nullptr);
+    return;
+  }
+
   QMessageBox box(QMessageBox::Information, FromUtf8(title), FromUtf8(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::NonModal);
@@ -28,15 +52,15 @@ void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) AlignColumns(*label);
   QEventLoop loop;
   QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-  // The box takes the keyboard by itself, as no window manager may be there to
-  // give it, and hands it back to the window that had it.
   const QPointer<QWidget> had_keyboard = QApplication::activeWindow();
+  open_boxes_.push_back({key, &box});
   box.show();
-  box.raise();
-  box.activateWindow();
+  BringToFront(box, true);
   // Returns at once when the application is quitting, even with the box open.
   loop.exec();
-  if (had_keyboard != nullptr && had_keyboard->isVisible()) had_keyboard->activateWindow();
+  open_boxes_.erase(std::find_if(open_boxes_.begin(), open_boxes_.end(),
+                                 [&](const OpenBox& shown) { return shown.box == &box; }));
+  HandKeyboardBack(had_keyboard);
 }
 
 std::int64_t QtPlatform::CalendarSeconds() {

@@ -12,6 +12,10 @@
 // complement is reached from the start too, and then the complement can still win as well. The
 // table holds the winnable positions of more than 16 pegs; one of P and its complement has that
 // many.
+bool EndgameTableReadable() {
+  return EndgameTable().Readable();
+}
+
 bool CanStillWin(Position position) {
   if (position & ~kFullBoard) return false;
   const bool more_than_half = std::popcount(position) > kHoles / 2;

@@ -28,6 +28,10 @@ inline constexpr Position kStartPosition = kFullBoard & ~(Position{1} << kCentre
 // The won game: one peg, in the centre.
 inline constexpr Position kFinishPosition = Position{1} << kCentre;
 
+// Whether the table of winnable positions the program carries is one it can read. Without it no
+// position can be answered: CanStillWin is false and WinningJump empty for every one.
+bool EndgameTableReadable();
+
 // Whether a position reached from the start can still end with one peg in the centre (true for
 // that finish itself).
 bool CanStillWin(Position position);

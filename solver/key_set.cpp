@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/key_set.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -68,33 +69,55 @@ std::vector<std::uint8_t> EncodeKeySet(std::span<const std::uint64_t> sorted_key
 }
 
 KeySet::KeySet(std::span<const std::uint8_t> bytes) {
-  // Fewer bytes than a header (the benchmark's program weighed without its table) hold no key.
   if (bytes.size() < kHeaderBytes) return;
+  std::uint64_t count = 0;
   std::uint32_t samples = 0;
   std::uint32_t words = 0;
-  std::memcpy(&count_, bytes.data(), 8);
+  std::uint32_t low_bytes = 0;
+  std::memcpy(&count, bytes.data(), 8);
   std::memcpy(&samples, bytes.data() + 8, 4);
   std::memcpy(&words, bytes.data() + 12, 4);
+  std::memcpy(&low_bytes, bytes.data() + 16, 4);
+  // Every length follows from the count, and together they are the whole of the bytes: a
+  // truncated or padded file, or a header of another encoding, is refused before any read.
+  if (count > (std::uint64_t{1} << kKeyBits) ||
+      reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0)
+    return;
+  const std::uint64_t expected_words = (count + kTops + 63) / 64;
+  const std::uint64_t expected_low_bytes = (count * kLowBits + 7) / 8 + 8;
+  if (samples != kTops / kSampleEvery || words != expected_words ||
+      low_bytes != expected_low_bytes) {
+    return;
+  }
+  const std::size_t sample_bytes = PaddedTo8(std::size_t{samples} * sizeof(std::uint32_t));
+  if (bytes.size() != kHeaderBytes + sample_bytes + std::size_t{words} * 8 + low_bytes) return;
   const std::uint8_t* at = bytes.data() + kHeaderBytes;
   samples_ = reinterpret_cast<const std::uint32_t*>(at);
-  at += PaddedTo8(samples * sizeof(std::uint32_t));
+  at += sample_bytes;
   vector_ = reinterpret_cast<const std::uint64_t*>(at);
   at += std::size_t{words} * sizeof(std::uint64_t);
   lows_ = at;
+  words_ = words;
+  count_ = count;
+  readable_ = true;
 }
 
-// The place in the bit vector of zero number `zero`, counting from 0.
+// The place in the bit vector of zero number `zero`, counting from 0; past the vector's end when
+// its bits hold fewer zeros, as damaged bits of the right length may.
 std::uint64_t KeySet::ZeroPlace(std::uint64_t zero) const {
+  const std::uint64_t end = words_ * 64;
   const std::uint64_t sampled = samples_[zero / kSampleEvery];
   std::uint64_t left = zero % kSampleEvery;
-  if (left == 0) return sampled;
+  if (left == 0 || sampled >= end) return std::min(sampled, end);
   std::uint64_t word = (sampled + 1) / 64;
+  if (word >= words_) return end;
   std::uint64_t zeros = ~vector_[word] & (~std::uint64_t{0} << ((sampled + 1) % 64));
   for (;;) {
     const auto here = static_cast<std::uint64_t>(std::popcount(zeros));
     if (left <= here) break;
     left -= here;
-    zeros = ~vector_[++word];
+    if (++word >= words_) return end;
+    zeros = ~vector_[word];
   }
   for (std::uint64_t skipped = 1; skipped < left; ++skipped) zeros &= zeros - 1;
   return word * 64 + static_cast<std::uint64_t>(std::countr_zero(zeros));
@@ -113,8 +136,9 @@ bool KeySet::Contains(std::uint64_t key) const {
   const std::uint64_t low = key & kLowMask;
   // The keys of this top value are the ones just before its zero, their lows rising.
   std::uint64_t bit = ZeroPlace(top);
+  if (bit < top || bit - top > count_) return false;
   std::uint64_t index = bit - top;
-  while (bit > 0 && (vector_[(bit - 1) / 64] >> ((bit - 1) % 64) & 1)) {
+  while (bit > 0 && index > 0 && (vector_[(bit - 1) / 64] >> ((bit - 1) % 64) & 1)) {
     --bit;
     --index;
     const std::uint64_t here = Low(index);

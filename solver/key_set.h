@@ -19,9 +19,12 @@ std::vector<std::uint8_t> EncodeKeySet(std::span<const std::uint64_t> sorted_key
 
 class KeySet {
  public:
-  // Reads the bytes in place: they must outlive the set and start 8-byte aligned.
+  // Reads the bytes in place: they must outlive the set and start 8-byte aligned. Bytes whose
+  // header and lengths do not fit each other (truncated, empty, another encoding's) make a set
+  // that is not readable and holds no key.
   explicit KeySet(std::span<const std::uint8_t> bytes);
 
+  bool Readable() const { return readable_; }
   bool Contains(std::uint64_t key) const;
   std::size_t size() const { return static_cast<std::size_t>(count_); }
 
@@ -29,7 +32,9 @@ class KeySet {
   std::uint64_t ZeroPlace(std::uint64_t zero) const;
   std::uint64_t Low(std::uint64_t index) const;
 
+  bool readable_ = false;
   std::uint64_t count_ = 0;
+  std::uint64_t words_ = 0;
   const std::uint32_t* samples_ = nullptr;
   const std::uint64_t* vector_ = nullptr;
   const std::uint8_t* lows_ = nullptr;

@@ -8,6 +8,8 @@
 // would, and says which jump it is; in a lost position, says how many jumps to take back.
 void TForm1::Indice1Click(TObject*) {
   if (!GameUnderWay()) return Announce(kNoGame);
+  // A table the program cannot read answers nothing: better no hint than a wrong one.
+  if (!EndgameTableReadable()) return ShowCoachLine(kHintUnavailable);
   DropWaitingPick();
   const Position position = BoardPosition();
   if (const std::optional<Jump> jump = WinningJump(position)) {

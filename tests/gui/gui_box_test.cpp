@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "board_picture.h"
+#include "form/texts.h"
 #include "gui_fixture.h"
 #include "qtbackend/box_columns.h"
 #include "qtbackend/qt_french.h"
@@ -127,6 +129,7 @@ class GuiBoxTest : public GuiGameTest {
   void columnsStartAtTheStopsOfTheBoxsOwnFont();
   void qtsOwnTextsAreFrench_data();
   void qtsOwnTextsAreFrench();
+  void aRefusalAgainRaisesTheOpenBox();
 };
 
 void GuiBoxTest::columnsLineUp_data() {
@@ -250,6 +253,52 @@ void GuiBoxTest::qtsOwnTextsAreFrench() {
   QDialogButtonBox buttons(QDialogButtonBox::Cancel);
   QCOMPARE(press, "Appuyer");
   QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Annuler");
+}
+
+// Refused moves while the move error is open each come back at once to the one box, which takes
+// the keyboard again when the window had it; the board stays as the first refusal left it. A
+// box of another text still opens beside it.
+void GuiBoxTest::aRefusalAgainRaisesTheOpenBox() {
+  TForm1& form = game->form;
+  auto shown_boxes = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) ++count;
+    }
+    return count;
+  };
+  std::string board_at_first;
+  int boxes_after_refusals = 0;
+  bool box_took_the_keyboard = false;
+  int boxes_with_about = 0;
+  InsideBox inside([&](QMessageBox& box) {
+    board_at_first = BoardPicture(form);
+    for (int refusal = 0; refusal < 20; ++refusal) {
+      game->window.activateWindow();
+      game->Click(*form.Label17);
+    }
+    boxes_after_refusals = shown_boxes();
+    box_took_the_keyboard = QApplication::activeWindow() == &box;
+    QTimer::singleShot(0, [&] {
+      boxes_with_about = shown_boxes();
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* about = qobject_cast<QMessageBox*>(widget);
+        if (about != nullptr && about->isVisible() && about->windowTitle() == kAboutTitle) {
+          about->button(QMessageBox::Ok)->click();
+        }
+      }
+    });
+    game->Key(Qt::Key_F1);
+    return true;
+  });
+  game->Click(*form.Button1);
+  game->Click(*form.Label17);  // the empty centre as the peg to move
+  QVERIFY(inside.Satisfied());
+  QCOMPARE(boxes_after_refusals, 1);
+  QVERIFY(box_took_the_keyboard);
+  QCOMPARE(BoardPicture(form), board_at_first);
+  QCOMPARE(boxes_with_about, 2);
+  QCOMPARE(shown_boxes(), 0);
 }
 
 QTEST_MAIN(GuiBoxTest)

@@ -5,10 +5,19 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <new>
 #include <stdexcept>
 
 #include "gui_fixture.h"
+#include "qtbackend/display_check.h"
 #include "qtbackend/guarded_application.h"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+
+#include <QTemporaryFile>
+#include <cstdio>
+#endif
 
 class GuiEntryTest : public QObject {
   Q_OBJECT
@@ -16,8 +25,13 @@ class GuiEntryTest : public QObject {
  private slots:
   void withoutADisplayOneLineAndStatusOne_data();
   void withoutADisplayOneLineAndStatusOne();
+  void aMissingPluginIsNamed_data();
+  void aMissingPluginIsNamed();
   void aPlatformWithoutDisplayStillStarts();
+  void aDeadAccessibilityBusCostsOneLine();
   void anEscapedExceptionEndsTheLoopWithItsText();
+  void anInjectedFaultIsToldInFrenchWithStatusOne_data();
+  void anInjectedFaultIsToldInFrenchWithStatusOne();
   void closingTheWindowEndsTheLoopUnderAnOpenBox();
 };
 
@@ -100,6 +114,43 @@ void GuiEntryTest::withoutADisplayOneLineAndStatusOne() {
   }
 }
 
+void GuiEntryTest::aMissingPluginIsNamed_data() {
+  QTest::addColumn<QString>("x11");
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("line");
+  const QString none;
+  const QString missing = "vormaline : module d'affichage introuvable : ";
+  QTest::newRow("-platform bogus")
+      << none << none << QStringList{"-platform", "bogus"} << missing + "bogus";
+  QTest::newRow("two missing") << none << "bogus;nothing" << QStringList()
+                               << missing + "bogus, nothing";
+  QTest::newRow("missing, then a dead X")
+      << kDeadX << "bogus;xcb" << QStringList()
+      << QString("vormaline : l'affichage graphique ne peut pas être ouvert (DISPLAY=%1) ; ")
+                 .arg(kDeadX) +
+             "module d'affichage introuvable : bogus";
+}
+
+// A plugin that is not there is not a display that could not be opened.
+void GuiEntryTest::aMissingPluginIsNamed() {
+  QFETCH(QString, x11);
+  QFETCH(QString, platform);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, line);
+#ifdef Q_OS_WIN
+  if (!x11.isEmpty() || !platform.isEmpty())
+    QSKIP("Windows has no X display, and Wine passes no QT_*");
+#endif
+  const QTemporaryDir runtime;
+  QProcess program;
+  Start(program, x11, QString(), platform, arguments, runtime);
+  QVERIFY(program.waitForFinished(60'000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), line);
+}
+
 // A platform that needs no display starts even when the display set is dead.
 void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
 #ifdef Q_OS_WIN
@@ -115,12 +166,79 @@ void GuiEntryTest::aPlatformWithoutDisplayStillStarts() {
   QVERIFY(program.waitForFinished(60'000));
 }
 
+// Qt writes a line for every key the accessibility bus does not answer; the run says it once.
+void GuiEntryTest::aDeadAccessibilityBusCostsOneLine() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows' accessibility has no bus");
+#else
+  QTemporaryFile said;
+  QVERIFY(said.open());
+  const QtMessageHandler qtest = qInstallMessageHandler(nullptr);
+  std::fflush(stderr);
+  const int standard_error = dup(2);
+  dup2(said.handle(), 2);
+  WatchTheRunningDisplay();
+  for (int key = 0; key < 5; ++key) {
+    qWarning() << "QSpiApplication::keyEventError "
+               << "org.freedesktop.DBus.Error.NoReply"
+               << "Did not receive a reply.";
+  }
+  qWarning("Qt's other messages still pass");
+  std::fflush(stderr);
+  dup2(standard_error, 2);
+  close(standard_error);
+  qInstallMessageHandler(qtest);
+
+  said.seek(0);
+  const QStringList lines = QString::fromUtf8(said.readAll()).trimmed().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0],
+           "vormaline : le bus d'accessibilité ne répond plus ; les lecteurs d'écran "
+           "ne suivent plus la partie.");
+  QVERIFY2(lines[1].contains("Qt's other messages still pass"), qPrintable(lines[1]));
+#endif
+}
+
 void GuiEntryTest::anEscapedExceptionEndsTheLoopWithItsText() {
   auto* application = static_cast<GuardedApplication*>(qApp);
   QTimer::singleShot(0, [] { throw std::runtime_error("plus de pions"); });
-  QCOMPARE(QApplication::exec(), 0);
-  QVERIFY(application->EscapedError().has_value());
-  QCOMPARE(*application->EscapedError(), "plus de pions");
+  QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+  QCOMPARE(QApplication::exec(), 1);
+  QVERIFY(application->EscapedError() != nullptr);
+  QCOMPARE(EscapedErrorText(application->EscapedError()), "Erreur interne : plus de pions");
+  QCOMPARE(EscapedErrorText(std::make_exception_ptr(std::bad_alloc())),
+           "Erreur interne : mémoire insuffisante");
+}
+
+void GuiEntryTest::anInjectedFaultIsToldInFrenchWithStatusOne_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("line");
+  const QString memory = "vormaline : Erreur interne : mémoire insuffisante";
+  const QString error = "vormaline : Erreur interne : panne provoquée pour l'essai";
+  QTest::newRow("out of memory at the start") << "start-memory" << memory;
+  QTest::newRow("an error at the start") << "start-error" << error;
+  QTest::newRow("out of memory in the loop") << "loop-memory" << memory;
+  QTest::newRow("an error in the loop") << "loop-error" << error;
+}
+
+// The real program with a fault thrown on demand, on a platform with no window to show a box
+// on: one French line, and a status that says it failed.
+void GuiEntryTest::anInjectedFaultIsToldInFrenchWithStatusOne() {
+#ifndef VORMALINE_FAULT_HOOK
+  QSKIP("the program was built without VORMALINE_FAULT_HOOK");
+#endif
+  QFETCH(QString, fault);
+  QFETCH(QString, line);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VORMALINE_FAULT", fault);
+  environment.insert("WINEVORMALINE_FAULT", fault);
+  program.setProcessEnvironment(environment);
+  program.start(VORMALINE_PROGRAM, {"-platform", "offscreen"});
+  QVERIFY(program.waitForFinished(60'000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), line);
 }
 
 // Ownerless boxes keep Qt's last-window-closed from quitting; the window

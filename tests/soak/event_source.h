@@ -38,7 +38,7 @@ class SplitMix64 {
 // solution to a perfect finish, and runs of ticks of every length.
 class RandomSource : public EventSource {
  public:
-  RandomSource(std::uint64_t seed, int max_depth) : random_(seed), max_depth_(max_depth) {}
+  explicit RandomSource(std::uint64_t seed) : random_(seed) {}
   std::optional<SoakEvent> Next(const TForm1& form, int depth) override;
 
  private:
@@ -51,7 +51,6 @@ class RandomSource : public EventSource {
   SoakEvent ClickControl(const TForm1& form, const TControl* control);
 
   SplitMix64 random_;
-  int max_depth_;
   std::uint32_t game_seen_ = 0;
   bool following_solution_ = false;
   int solution_cursor_ = 0;

@@ -42,7 +42,6 @@ constexpr TShiftState kShifts[] = {0, 0, ssAlt, ssAlt, ssShift, ssAlt | ssShift,
 }  // namespace
 
 std::optional<SoakEvent> RandomSource::Next(const TForm1& form, int depth) {
-  if (depth >= max_depth_) return CloseBox();
   if (depth > 0 && random_.Below(100) < 12) return CloseBox();
   // A game that follows the stored solution is kept mostly clear of other
   // input, so that perfect finishes, and with them celebrations, happen.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the soak for as many events as asked and prints its figures:
-//   soak_bench [--seed N] [--events N] [--depth N]
+//   soak_bench [--seed N] [--events N]
 // Without --seed the seed comes from the system's random device. Exits with 1
 // and the cut-down failing events when an invariant breaks.
 #include <chrono>
@@ -23,15 +23,13 @@ int main(int argc, char** argv) {
       seed = value;
     } else if (std::strcmp(argv[i], "--events") == 0) {
       options.max_events = value;
-    } else if (std::strcmp(argv[i], "--depth") == 0) {
-      options.max_depth = static_cast<int>(value);
     } else {
-      std::fprintf(stderr, "usage: soak_bench [--seed N] [--events N] [--depth N]\n");
+      std::fprintf(stderr, "usage: soak_bench [--seed N] [--events N]\n");
       return 2;
     }
   }
 
-  RandomSource source(seed, options.max_depth);
+  RandomSource source(seed);
   SoakDriver driver(source, options);
   const auto start = std::chrono::steady_clock::now();
   const std::optional<SoakFailure> failure = driver.Run();
@@ -46,13 +44,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(s.ticks), s.ticks / seconds, s.ticks / 14400.0);
   std::printf("invariant checks  %llu (%.0f per second)\n",
               static_cast<unsigned long long>(s.checks), s.checks / seconds);
-  std::printf("message boxes     %llu, deepest nesting %d, one-hour notices %llu\n",
-              static_cast<unsigned long long>(s.boxes), s.deepest,
-              static_cast<unsigned long long>(s.hour_notices));
-  std::printf(
-      "games             %llu, celebrations %llu, demonstration steps %llu, quits %llu\n",
-      static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.celebrations),
-      static_cast<unsigned long long>(s.demo_steps), static_cast<unsigned long long>(s.exits));
+  std::printf("%s", CountsReport(s).c_str());
   std::printf("wall time         %.2f s\n", seconds);
   if (!failure) {
     std::printf("no invariant broken\n");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board_picture.h"
+#include "form/texts.h"
 
 SoakDriver::SoakDriver(EventSource& source, SoakOptions options)
     : source_(source), options_(std::move(options)) {
@@ -28,16 +29,20 @@ std::optional<SoakFailure> SoakDriver::Run() {
   return failure_;
 }
 
-void SoakDriver::MessageBox(std::string_view text, std::string_view) {
+void SoakDriver::MessageBox(std::string_view text, std::string_view title) {
+  if (text == kMoveErrorText) ++stats_.refusals;
+  const std::string key = std::string(title) + '\0' + std::string(text);
+  if (std::find(open_boxes_.begin(), open_boxes_.end(), key) != open_boxes_.end()) {
+    ++stats_.boxes_raised;
+    return;
+  }
   if (text.find("une heure") != std::string_view::npos) ++stats_.hour_notices;
-  // A replay with some closings cut out could nest without end; the random
-  // source closes the innermost box at this depth before anything opens in it.
-  if (depth_ >= options_.max_depth) return;
-  ++depth_;
+  open_boxes_.push_back(key);
   ++stats_.boxes;
-  stats_.deepest = std::max(stats_.deepest, depth_);
+  const int depth = static_cast<int>(open_boxes_.size());
+  stats_.deepest = std::max(stats_.deepest, depth);
   while (!Stopped()) {
-    std::optional<SoakEvent> event = source_.Next(*form_, depth_);
+    std::optional<SoakEvent> event = source_.Next(*form_, depth);
     if (!event) break;
     if (event->kind == SoakEventKind::CloseBox) {
       events_.push_back(*event);
@@ -46,7 +51,7 @@ void SoakDriver::MessageBox(std::string_view text, std::string_view) {
     }
     Take(*event);
   }
-  --depth_;
+  open_boxes_.pop_back();
 }
 
 void SoakDriver::Take(const SoakEvent& event) {
@@ -110,9 +115,23 @@ void SoakDriver::CheckNow() {
     if (starts("Rétabli")) ++stats_.redos;
     if (said.find(" saute en ") != std::string::npos) ++stats_.hints;
     if (starts("Perdu")) ++stats_.lost_verdicts;
+    if (said.find(" pris") != std::string::npos && !starts("Annulé") && !starts("Rétabli")) {
+      ++stats_.jumps;
+    }
   }
   if (!broken) return;
   failure_ = SoakFailure{*broken, BoardPicture(*form_) + DescribeState(*form_), events_};
+}
+
+std::string CountsReport(const SoakStats& s) {
+  auto n = [](std::uint64_t count) { return std::to_string(count); };
+  return "games             " + n(s.games) + ", jumps " + n(s.jumps) + ", refused moves " +
+         n(s.refusals) + "\n" + "undos             " + n(s.undos) + ", redos " + n(s.redos) +
+         ", hints " + n(s.hints) + ", lost verdicts " + n(s.lost_verdicts) + "\n" +
+         "message boxes     " + n(s.boxes) + " opened, " + n(s.boxes_raised) +
+         " asked for again while open, deepest nesting " + std::to_string(s.deepest) + "\n" +
+         "also              " + n(s.hour_notices) + " one-hour notices, " + n(s.celebrations) +
+         " celebrations, " + n(s.demo_steps) + " demonstration steps, " + n(s.exits) + " quits\n";
 }
 
 std::string DescribeState(const TForm1& f) {

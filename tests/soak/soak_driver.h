@@ -15,7 +15,6 @@
 
 struct SoakOptions {
   std::uint64_t max_events = 200'000;
-  int max_depth = 16;  // message boxes open at once; the source closes the innermost at this depth
   // A further check after every event, for a fault the invariants do not cover.
   std::function<std::optional<std::string>(const TForm1&)> extra_check;
 };
@@ -24,11 +23,14 @@ struct SoakStats {
   std::uint64_t events = 0;  // events taken from the source, box closings included
   std::uint64_t ticks = 0;
   std::uint64_t checks = 0;
-  std::uint64_t boxes = 0;
+  std::uint64_t boxes = 0;         // message boxes opened
+  std::uint64_t boxes_raised = 0;  // asked for again while open, and only brought forward
+  std::uint64_t refusals = 0;      // refused moves, each asking for the move error
   std::uint64_t hour_notices = 0;
   int deepest = 0;  // most message boxes open at once
   std::uint64_t exits = 0;
   std::uint64_t games = 0;
+  std::uint64_t jumps = 0;  // played in a game or the demonstration, not taken back or again
   std::uint64_t celebrations = 0;
   std::uint64_t demo_steps = 0;
   // What the screen reader was told: jumps taken back and played again, hints and lost verdicts.
@@ -47,7 +49,9 @@ struct SoakFailure {
 // A fresh window driven by a source of events, as the backend would deliver
 // them, with the invariants checked after every event and every tick. It is
 // the window's platform too: a message box keeps taking events until the
-// source closes it, and "&Quitter" only counts (the run goes on).
+// source closes it, a box asked for while one of its title and text is open
+// does not open again, as on the desktop, and "&Quitter" only counts (the run
+// goes on).
 class SoakDriver : public Platform {
  public:
   SoakDriver(EventSource& source, SoakOptions options);
@@ -80,7 +84,7 @@ class SoakDriver : public Platform {
   Random15 random_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<Invariants> invariants_;
-  int depth_ = 0;
+  std::vector<std::string> open_boxes_;  // title and text of each, innermost last
   bool was_celebrating_ = false;
   std::int32_t last_demo_step_ = 0;
   unsigned announcements_seen_ = 0;
@@ -88,6 +92,10 @@ class SoakDriver : public Platform {
   std::optional<SoakFailure> failure_;
   SoakStats stats_;
 };
+
+// What a run did, a few counts to a line: games, jumps, refused moves, undos,
+// redos, hints, lost verdicts, the boxes and their deepest nesting, and the rest.
+std::string CountsReport(const SoakStats& stats);
 
 // The state beside the board, for failure reports.
 std::string DescribeState(const TForm1& form);

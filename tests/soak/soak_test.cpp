@@ -10,7 +10,7 @@ constexpr std::uint64_t kSeed = 20261221;
 
 std::optional<SoakFailure> RunSoak(std::uint64_t seed, SoakOptions options,
                                    SoakStats* stats = nullptr) {
-  RandomSource source(seed, options.max_depth);
+  RandomSource source(seed);
   SoakDriver driver(source, options);
   std::optional<SoakFailure> failure = driver.Run();
   if (stats != nullptr) *stats = driver.Stats();
@@ -26,7 +26,10 @@ TEST(Soak, RandomInputKeepsEveryInvariant) {
   if (failure) FAIL() << FailureReport(kSeed, Minimize(*failure, options));
   // The run must have gone where the faults hide, or it proves little.
   EXPECT_EQ(stats.events, options.max_events);
-  EXPECT_EQ(stats.deepest, options.max_depth);
+  // Boxes nest, one of each text at most: the move error, the one-hour notice, the about box.
+  EXPECT_GE(stats.deepest, 2);
+  EXPECT_LE(stats.deepest, 3);
+  EXPECT_GT(stats.boxes_raised, 100u);
   EXPECT_GT(stats.celebrations, 0u);
   EXPECT_GT(stats.hour_notices, 0u);
   EXPECT_GT(stats.demo_steps, 1000u);
@@ -35,18 +38,10 @@ TEST(Soak, RandomInputKeepsEveryInvariant) {
   EXPECT_GT(stats.redos, 100u);
   EXPECT_GT(stats.hints, 100u);
   EXPECT_GT(stats.lost_verdicts, 100u);
-  std::printf(
-      "soak: %llu events, %llu ticks, %llu checks, %llu boxes, deepest %d, %llu games, "
-      "%llu celebrations, %llu one-hour notices, %llu undos, %llu redos, %llu hints, "
-      "%llu lost verdicts\n",
-      static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.ticks),
-      static_cast<unsigned long long>(stats.checks), static_cast<unsigned long long>(stats.boxes),
-      stats.deepest, static_cast<unsigned long long>(stats.games),
-      static_cast<unsigned long long>(stats.celebrations),
-      static_cast<unsigned long long>(stats.hour_notices),
-      static_cast<unsigned long long>(stats.undos), static_cast<unsigned long long>(stats.redos),
-      static_cast<unsigned long long>(stats.hints),
-      static_cast<unsigned long long>(stats.lost_verdicts));
+  std::printf("soak: %llu events, %llu ticks, %llu checks\n%s",
+              static_cast<unsigned long long>(stats.events),
+              static_cast<unsigned long long>(stats.ticks),
+              static_cast<unsigned long long>(stats.checks), CountsReport(stats).c_str());
 }
 
 // A fault planted through the extra check: the run must stop at it and cut

@@ -20,6 +20,8 @@
 #include "board_picture.h"
 #include "case_name.h"
 #include "position_picture.h"
+#include "sha256.h"
+#include "solver/endgame_table.h"
 
 namespace {
 
@@ -157,3 +159,11 @@ TEST(Endgame, AgreesWithAPlainSearchOnRandomGames) {
 }
 
 }  // namespace
+
+// The program carries, byte for byte, the table its digest names: the build refused any other
+// file, and this holds the bytes the assembler placed against the same digest.
+TEST(EndgameTable, EmbeddedBytesAreTheOnesItsDigestNames) {
+  EXPECT_EQ(EndgameTableBytes().size(), std::size_t{VORMALINE_TABLE_SIZE});
+  EXPECT_EQ(Sha256Hex(EndgameTableBytes()), VORMALINE_TABLE_SHA256);
+  EXPECT_TRUE(EndgameTableReadable());
+}

@@ -1,0 +1,387 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Sourced by the scripts that run the program as a native Wayland client on a real compositor,
+# headless, as scripts/real-window.sh does for X11. A compositor is a row of the table below: a
+# function for each of its verbs, named COMPOSITOR_VERB, which the harness calls through the
+# verb's own name for the compositor the script chose:
+#   start SCALE      the compositor on a 1024x768 output (in its logical pixels) at SCALE, with
+#                    its sockets in the runtime folder of the run; WAYLAND_DISPLAY set
+#   stop             ends it and what the harness started beside it
+#   key KEY...       keys typed, in xdotool's names: Return, ctrl+z, shift+F10, greater
+#   type TEXT        text typed
+#   move X Y         the pointer to a point of the output, in its logical pixels
+#   click X Y [left|right]
+#   screenshot FILE  the whole output, a binary PPM in the output's own pixels
+#   tree             the toplevel windows, front first: "focused TITLE", focused one of
+#                    yes, no or "?" where the compositor does not say
+# Rows: sway (wlroots), weston (the reference compositor, nested in Xvfb) and mutter (GNOME's,
+# through scripts/mutter-session and scripts/mutter_remote.py when they are there).
+#
+# Then, on any row:
+#   choose_compositor NAME     the row, and whether this machine has what it needs: under CTest
+#                              (VORMALINE_SKIP_MISSING=1) a missing command ends the script as
+#                              skipped, status 77, with its name; by hand the group wayland of
+#                              scripts/deps.txt is installed
+#   run_as_player ARG...       as root, runs the script again with its arguments as the user
+#                              nobody (below); returns at once otherwise
+#   open_session               the scratch folder $workdir, the cleanup, and the window's places
+#                              from window_facts, as real-window.sh reads them
+#   start_compositor SCALE, stop_compositor
+#   start_program [VAR=VALUE...]   the program on the compositor, $pid, its output in
+#                              $workdir/program.log; QT_QPA_PLATFORM=wayland and no DISPLAY,
+#                              so that Qt cannot fall back to X11
+#   window_shown, box_open, box_closed, window_focused, box_focused, title_is NAME,
+#   title_starts NAME          what the compositor's tree says, titles named as in texts.h
+#   find_inside                the window's inside on the output ($inside_x, $inside_y in the
+#                              output's pixels), found on a screenshot by the form's own colour
+#   click_on CONTROL | click_on hole ROW COLUMN [right]   the middle of a control
+#   pixel X Y                  the colour "#RRGGBB" of the point X Y of the window's inside, in
+#                              the form's own units (scaled by $scale)
+#
+# sway refuses to run as root, and a Wayland socket belongs to its runtime folder's owner: when
+# the script is root, run_as_player runs it again, whole, as nobody (setpriv --reuid=nobody
+# --regid=nogroup --clear-groups), with HOME and the runtime folder in fresh folders of its own,
+# and the folder for screenshots handed to nobody first. The program and its build are read from
+# where they are, which every user may read; the session bus and its accessibility bus are
+# nobody's too.
+
+program=${VORMALINE:-build/vormaline}
+output_width=1024 output_height=768
+scale=1
+compositor=""
+pid=""
+compositor_pids=()
+exit_commands=()
+at_exit() { exit_commands+=("$1"); }
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# --- The rows: what each compositor needs ----------------------------------
+
+sway_tools=(sway swaymsg wtype grim wayland-scanner cc pkg-config jq)
+weston_tools=(weston weston-debug Xvfb xdotool import)
+mutter_tools=(mutter dbus-run-session gdbus python3)
+
+missing_tools() {
+  local tools_of="${compositor}_tools[@]" tool
+  for tool in "${!tools_of}" convert python3 "$@"; do
+    command -v "$tool" >/dev/null || printf ' %s' "$tool"
+  done
+  if [ "$compositor" = sway ]; then
+    pkg-config --exists wayland-client 2>/dev/null || printf ' libwayland-dev'
+  fi
+  if [ "$compositor" = mutter ]; then
+    [ -x scripts/mutter-session ] || printf ' scripts/mutter-session'
+  fi
+}
+
+choose_compositor() {
+  compositor=$1
+  shift
+  case "$compositor" in
+    sway | weston | mutter) ;;
+    *) echo "no compositor $compositor: sway, weston or mutter" >&2 && exit 2 ;;
+  esac
+  local missing
+  missing=$(missing_tools "$@")
+  [ -z "$missing" ] && return
+  if [ -n "${VORMALINE_SKIP_MISSING:-}" ]; then
+    echo "skipped: no$missing here for $compositor (scripts/install-deps wayland)"
+    exit 77
+  fi
+  scripts/install-deps wayland
+  missing=$(missing_tools "$@")
+  [ -z "$missing" ] || fail "no$missing here"
+}
+
+run_as_player() {
+  [ "$(id -u)" = 0 ] || return 0
+  local home
+  home=$(mktemp -d)
+  chown nobody:nogroup "$home"
+  [ -z "${shots:-}" ] || { mkdir -p "$shots" && chown nobody:nogroup "$shots"; }
+  exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env HOME="$home" PYTHONDONTWRITEBYTECODE=1 "$0" "$@"
+}
+
+# --- sway: headless wlroots, pixman, wtype, our virtual pointer, grim ---------
+
+sway_start() {
+  local config=$workdir/sway.config
+  cat >"$config" <<EOF
+output HEADLESS-1 resolution $((output_width * $1))x$((output_height * $1)) scale $1
+xwayland disable
+EOF
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$config" >"$workdir/compositor.log" 2>&1 &
+  compositor_pids+=($!)
+  wait_for sway_ready || fail "sway did not start: $(cat "$workdir/compositor.log")"
+  WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n 1)")
+  export WAYLAND_DISPLAY
+  # A seat with no keyboard gives its clients none, and wtype's keyboard goes with wtype: one that
+  # stays makes the seat's, and the keyboard focus its windows hold lasts between two keys.
+  wtype -s 86400000 &
+  compositor_pids+=($!)
+  start_pointer
+}
+sway_ready() {
+  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+  export SWAYSOCK
+  [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
+}
+sway_stop() { swaymsg exit >/dev/null 2>&1 || true; }
+# xdotool's "ctrl+shift+z" as wtype's -M ctrl -M shift -k z -m shift -m ctrl.
+sway_key() {
+  local key arguments=() modifiers=() modifier
+  for key in "$@"; do
+    IFS=+ read -r -a modifiers <<<"$key"
+    key=${modifiers[-1]}
+    unset 'modifiers[-1]'
+    for modifier in "${modifiers[@]}"; do arguments+=(-M "$modifier"); done
+    arguments+=(-k "$key")
+    for modifier in "${modifiers[@]}"; do arguments+=(-m "$modifier"); done
+  done
+  wtype "${arguments[@]}"
+}
+sway_type() { wtype "$1"; }
+sway_move() { pointer move "$1" "$2"; }
+sway_click() { pointer click "$1" "$2" "${3:-left}"; }
+sway_screenshot() { grim -t ppm "$1"; }
+sway_tree() {
+  swaymsg -t get_tree -r | jq -r '
+    [.. | objects | select(.type == "con" or .type == "floating_con") | select(.pid != null)]
+    | (map(select(.type == "floating_con")) | reverse) + map(select(.type == "con"))
+    | .[] | "\(if .focused then "yes" else "no" end) \(.shell) \(.name)"' |
+    while read -r focused shell title; do
+      [ "$shell" = xdg_shell ] || fail "a window of $shell, not a native Wayland one: $title"
+      echo "$focused $title"
+    done
+}
+
+# The pointer of zwlr_virtual_pointer_v1, built here from tools/wayland/virtual_pointer.c and
+# the protocol in third_party/, and kept for the whole run: it answers "ok" to each command.
+start_pointer() {
+  local protocol=third_party/wlr-protocols/wlr-virtual-pointer-unstable-v1.xml
+  local built=$workdir/pointer
+  if [ ! -x "$built/virtual_pointer" ]; then
+    mkdir -p "$built"
+    wayland-scanner client-header "$protocol" "$built/wlr-virtual-pointer-unstable-v1-client-protocol.h"
+    wayland-scanner private-code "$protocol" "$built/protocol.c"
+    # shellcheck disable=SC2046
+    cc -std=c11 -D_POSIX_C_SOURCE=200809L -Wall -Wextra -Wpedantic -Werror -I"$built" \
+      -o "$built/virtual_pointer" tools/wayland/virtual_pointer.c "$built/protocol.c" \
+      $(pkg-config --cflags --libs wayland-client)
+  fi
+  coproc POINTER { "$built/virtual_pointer" "$output_width" "$output_height" 2>&1; }
+  compositor_pids+=("$POINTER_PID")
+}
+pointer() {
+  local answer
+  echo "$*" >&"${POINTER[1]}"
+  read -r answer <&"${POINTER[0]}" || fail "the virtual pointer ended"
+  [ "$answer" = ok ] || fail "the virtual pointer: $answer"
+}
+
+# --- weston: its X11 backend in Xvfb, xdotool, its scene graph ----------------
+
+weston_start() {
+  Xvfb -displayfd 3 -screen 0 "$((output_width * $1))x$((output_height * $1))x24" -nolisten tcp \
+    3>"$workdir/display" 2>"$workdir/xvfb.log" &
+  compositor_pids+=($!)
+  wait_for test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+  weston_x_display=":$(cat "$workdir/display")"
+  # --debug offers weston-debug's scene graph, the tree. The default animations stay, as a
+  # player has them.
+  DISPLAY=$weston_x_display weston --backend=x11-backend.so --no-config --debug \
+    --width="$output_width" --height="$output_height" --scale="$1" --socket=wayland-weston \
+    >"$workdir/compositor.log" 2>&1 &
+  compositor_pids+=($!)
+  WAYLAND_DISPLAY=wayland-weston
+  export WAYLAND_DISPLAY
+  wait_for weston_ready || fail "weston did not start: $(cat "$workdir/compositor.log")"
+  weston_pointer_known=""
+}
+weston_ready() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && weston_scene | grep -q 'panel for output'; }
+weston_stop() { :; }
+weston_xdotool() { DISPLAY=$weston_x_display xdotool "$@"; }
+weston_key() { weston_xdotool key "$@"; }
+weston_type() { weston_xdotool type "$1"; }
+# Weston's X11 backend takes the X pointer's moves as deltas from where it last saw it, and its
+# own pointer stops at the output's edges: from the far corner, then the near one, it stands at
+# 0,0 whatever came before, and every move after is planned from there.
+weston_move() {
+  if [ -z "$weston_pointer_known" ]; then
+    weston_xdotool mousemove $((output_width * scale - 1)) $((output_height * scale - 1))
+    sleep 0.05
+    weston_xdotool mousemove 0 0
+    sleep 0.05
+    weston_pointer_known=yes
+  fi
+  weston_xdotool mousemove $(($1 * scale)) $(($2 * scale))
+  sleep 0.05
+}
+weston_click() {
+  weston_move "$1" "$2"
+  case "${3:-left}" in left) weston_xdotool click 1 ;; right) weston_xdotool click 3 ;; esac
+}
+weston_screenshot() { DISPLAY=$weston_x_display import -window root -depth 8 "ppm:$1"; }
+weston_scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
+weston_tree() {
+  weston_scene | sed -n "s/.*role xdg_toplevel, .*top-level window '\(.*\)' of .*/? \1/p"
+}
+
+# --- mutter: headless, driven over D-Bus by scripts/mutter_remote.py ----------
+
+mutter_start() {
+  # shellcheck disable=SC1091
+  . scripts/mutter-session
+  mutter_session_start "$1"
+}
+
+# --- The verbs, for the chosen row --------------------------------------------
+
+start_compositor() {
+  scale=${1:-1}
+  "${compositor}_start" "$scale"
+}
+stop_compositor() {
+  local process
+  [ -z "$pid" ] || stop_program
+  "${compositor}_stop"
+  for process in "${compositor_pids[@]}"; do kill "$process" 2>/dev/null || true; done
+  for process in "${compositor_pids[@]}"; do wait "$process" 2>/dev/null || true; done
+  compositor_pids=()
+}
+key() { "${compositor}_key" "$@"; }
+type_text() { "${compositor}_type" "$@"; }
+move_pointer() { "${compositor}_move" "$@"; }
+click_at() { "${compositor}_click" "$@"; }
+screenshot() { "${compositor}_screenshot" "$@"; }
+tree() { "${compositor}_tree"; }
+
+# --- The session ----------------------------------------------------------------
+
+wait_for() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+cleanup() {
+  local status=$? command
+  for command in "${exit_commands[@]}"; do eval "$command" || true; done
+  [ -z "$compositor" ] || stop_compositor 2>/dev/null || true
+  if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+    [ ! -s "$workdir/program.log" ] || { echo "The program's output:" >&2 && cat "$workdir/program.log" >&2; }
+    [ ! -s "$workdir/compositor.log" ] ||
+      { echo "The compositor's output, its end:" >&2 && tail -n 20 "$workdir/compositor.log" >&2; }
+  fi
+  rm -rf "$workdir"
+}
+
+# By control name: "left top width height"; by "row column": the cell's name; by the name texts.h
+# gives it: a title; by "size row column": a hole's "left top width height" at a board size.
+# shellcheck disable=SC2034
+declare -A places=() captions=() holes=() titles=() sizes=()
+
+window_facts() {
+  local tool=${VORMALINE_WINDOW_FACTS:-$(dirname "$program")/tools/window_facts}
+  [ -f "$tool" ] || { echo "no $tool: build it first (scripts/test)" >&2 && exit 2; }
+  "$tool" "$@"
+}
+
+open_session() {
+  [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2 && exit 2; }
+  workdir=$(mktemp -d)
+  trap cleanup EXIT
+  local name rest left top width height caption step row column
+  while IFS= read -r line; do
+    name=${line%% *} rest=${line#* }
+    case "$name" in
+      title) titles[${rest%% *}]=${rest#* } ;;
+      hole) holes[${rest% *}]=${rest##* } ;;
+      *)
+        read -r left top width height caption <<<"$rest"
+        places[$name]="$left $top $width $height"
+        captions[$name]=$caption
+        ;;
+    esac
+  done < <(window_facts places)
+  while read -r _ step row column left top width height; do
+    sizes["$step $row $column"]="$left $top $width $height"
+  done < <(window_facts sizes)
+  [ -n "${titles[Form1]:-}" ] || fail "window_facts printed no window"
+}
+
+start_program() {
+  env -u DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=wayland "$@" "$program" \
+    >"$workdir/program.log" 2>&1 &
+  pid=$!
+}
+stop_program() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# --- The tree -------------------------------------------------------------------
+
+window_line() { tree | grep -m 1 -F " ${titles[Form1]}" || true; }
+window_shown() { [ -n "$(window_line)" ]; }
+box_open() { tree | grep -q -x "[a-z?]* ${titles[kMessageTitle]}"; }
+box_closed() { ! box_open; }
+# The box is the front window.
+box_in_front() { tree | head -n 1 | grep -q -x "[a-z?]* ${titles[kMessageTitle]}"; }
+window_focused() { window_line | grep -q '^yes '; }
+box_focused() { tree | grep -q -x "yes ${titles[kMessageTitle]}"; }
+title() { window_line | cut -d' ' -f2-; }
+title_is() { [ "$(title)" = "${titles[$1]}" ]; }
+title_starts() { [[ $(title) == "${titles[$1]}"* ]]; }
+# Whether the row's tree tells where the keyboard is.
+tree_tells_focus() { ! window_line | grep -q '^? '; }
+
+# --- The screen -----------------------------------------------------------------
+
+shot_file=""
+take_screenshot() {
+  shot_file=$workdir/screen.ppm
+  screenshot "$shot_file"
+}
+# Keeps the last screenshot in the caller's folder $shots as NAME.png.
+keep_screenshot() { convert "$shot_file" "$shots/$1.png"; }
+
+inside_x="" inside_y=""
+find_inside() {
+  local found
+  take_screenshot
+  found=$(python3 scripts/screen_pixels.py "$shot_file" inside) || return 1
+  read -r inside_x inside_y <<<"$found"
+}
+
+# Colours at points of the window's inside, given in the form's units, on a fresh screenshot:
+# "x y" a line on stdin, "#RRGGBB" a line out.
+pixels() {
+  take_screenshot
+  python3 scripts/screen_pixels.py "$shot_file" at "$inside_x" "$inside_y" "$scale"
+}
+pixel() { echo "$1 $2" | pixels; }
+
+# The middle of a control or a hole, in the output's logical pixels.
+point_of() {
+  local left top width height name=$1
+  [ "$name" != hole ] || name=${holes["$2 $3"]}
+  read -r left top width height <<<"${places[$name]:?the form has no control $*}"
+  echo "$((inside_x / scale + left + width / 2)) $((inside_y / scale + top + height / 2))"
+}
+rest_pointer() { move_pointer $((output_width - 1)) $((output_height - 1)); }
+click_on() {
+  local button=left point
+  [ "${!#}" != right ] || button=right
+  if [ "$1" = hole ]; then point=$(point_of hole "$2" "$3"); else point=$(point_of "$1"); fi
+  # shellcheck disable=SC2086
+  click_at $point "$button"
+  [ "$button" = right ] || rest_pointer
+}

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "qtbackend/box_columns.h"
+#include "qtbackend/box_keyboard.h"
 
 namespace {
 QString FromUtf8(std::string_view text) {
@@ -31,6 +32,7 @@ void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
   // The box takes the keyboard by itself, as no window manager may be there to
   // give it, and hands it back to the window that had it.
   const QPointer<QWidget> had_keyboard = QApplication::activeWindow();
+  LeaveAtOnceWhenClosed(box);
   box.show();
   box.raise();
   box.activateWindow();

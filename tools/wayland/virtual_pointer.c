@@ -18,10 +18,10 @@
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
-static struct zwlr_virtual_pointer_manager_v1 *manager;
-static struct wl_seat *seat;
+static struct zwlr_virtual_pointer_manager_v1* manager;
+static struct wl_seat* seat;
 
-static void global(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
+static void global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
                    uint32_t version) {
   (void)data;
   (void)version;
@@ -30,7 +30,7 @@ static void global(void *data, struct wl_registry *registry, uint32_t name, cons
   else if (strcmp(interface, wl_seat_interface.name) == 0 && seat == NULL)
     seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
 }
-static void global_remove(void *data, struct wl_registry *registry, uint32_t name) {
+static void global_remove(void* data, struct wl_registry* registry, uint32_t name) {
   (void)data;
   (void)registry;
   (void)name;
@@ -48,7 +48,7 @@ static void pause_ms(long ms) {
   nanosleep(&pause, NULL);
 }
 
-static void press(struct wl_display *display, struct zwlr_virtual_pointer_v1 *pointer,
+static void press(struct wl_display* display, struct zwlr_virtual_pointer_v1* pointer,
                   uint32_t code) {
   /* The client sees the pointer enter its surface before the press, and the press before the
    * release. */
@@ -62,26 +62,26 @@ static void press(struct wl_display *display, struct zwlr_virtual_pointer_v1 *po
   zwlr_virtual_pointer_v1_frame(pointer);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: %s WIDTH HEIGHT, then move X Y or click X Y [left|right] a line\n",
             argv[0]);
     return 2;
   }
   const uint32_t width = (uint32_t)atoi(argv[1]), height = (uint32_t)atoi(argv[2]);
-  struct wl_display *display = wl_display_connect(NULL);
+  struct wl_display* display = wl_display_connect(NULL);
   if (display == NULL) {
     fprintf(stderr, "%s: no Wayland display\n", argv[0]);
     return 1;
   }
-  struct wl_registry *registry = wl_display_get_registry(display);
+  struct wl_registry* registry = wl_display_get_registry(display);
   wl_registry_add_listener(registry, &registry_listener, NULL);
   wl_display_roundtrip(display);
   if (manager == NULL) {
     fprintf(stderr, "%s: the compositor offers no zwlr_virtual_pointer_manager_v1\n", argv[0]);
     return 1;
   }
-  struct zwlr_virtual_pointer_v1 *pointer =
+  struct zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager, seat);
   wl_display_roundtrip(display);
   setvbuf(stdout, NULL, _IOLBF, 0);

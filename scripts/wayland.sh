@@ -18,10 +18,12 @@
 # through scripts/mutter-session and scripts/mutter_remote.py when they are there).
 #
 # Then, on any row:
-#   choose_compositor NAME     the row, and whether this machine has what it needs: under CTest
-#                              (VORMALINE_SKIP_MISSING=1) a missing command ends the script as
-#                              skipped, status 77, with its name; by hand the group wayland of
-#                              scripts/deps.txt is installed
+#   choose_compositor NAME [COMMAND...]
+#                              the row, and whether this machine has what it needs, and the
+#                              commands named: under CTest (VORMALINE_SKIP_MISSING=1) a missing
+#                              one ends the script as skipped, status 77, with its name, and in
+#                              CI (VORMALINE_WAYLAND_REQUIRED=1) as failed; by hand the group
+#                              wayland of scripts/deps.txt is installed
 #   run_as_player ARG...       as root, runs the script again with its arguments as the user
 #                              nobody (below); returns at once otherwise
 #   open_session               the scratch folder $workdir, the cleanup, and the window's places
@@ -73,9 +75,20 @@ missing_tools() {
   if [ "$compositor" = sway ]; then
     pkg-config --exists wayland-client 2>/dev/null || printf ' libwayland-dev'
   fi
-  if [ "$compositor" = mutter ]; then
-    [ -x scripts/mutter-session ] || printf ' scripts/mutter-session'
+}
+
+# A command missing here: under CTest the script ends as skipped, status 77, unless
+# VORMALINE_WAYLAND_REQUIRED is set, as in CI, where it fails; by hand the groups are installed.
+need() {
+  local missing=$1
+  shift
+  [ -n "$missing" ] || return 0
+  [ -z "${VORMALINE_WAYLAND_REQUIRED:-}" ] || fail "no$missing here for $compositor"
+  if [ -n "${VORMALINE_SKIP_MISSING:-}" ]; then
+    echo "skipped: no$missing here for $compositor (scripts/install-deps $*)"
+    exit 77
   fi
+  scripts/install-deps "$@"
 }
 
 choose_compositor() {
@@ -85,14 +98,12 @@ choose_compositor() {
     sway | weston | mutter) ;;
     *) echo "no compositor $compositor: sway, weston or mutter" >&2 && exit 2 ;;
   esac
-  local missing
-  missing=$(missing_tools "$@")
-  [ -z "$missing" ] && return
-  if [ -n "${VORMALINE_SKIP_MISSING:-}" ]; then
-    echo "skipped: no$missing here for $compositor (scripts/install-deps wayland)"
+  if [ "$compositor" = mutter ] && [ ! -f scripts/mutter-session ]; then
+    echo "skipped: no mutter driver here (scripts/mutter-session and scripts/mutter_remote.py)"
     exit 77
   fi
-  scripts/install-deps wayland
+  need "$(missing_tools "$@")" wayland
+  local missing
   missing=$(missing_tools "$@")
   [ -z "$missing" ] || fail "no$missing here"
 }
@@ -296,6 +307,13 @@ open_session() {
   [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2 && exit 2; }
   workdir=$(mktemp -d)
   trap cleanup EXIT
+  # The compositor's sockets go in the runtime folder: the session bus's when the script runs on
+  # one (scripts/session-bus.sh), else a fresh one.
+  if [ -z "${VORMALINE_SESSION_BUS:-}" ]; then
+    XDG_RUNTIME_DIR=$workdir/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+  fi
   local name rest left top width height caption step row column
   while IFS= read -r line; do
     name=${line%% *} rest=${line#* }

@@ -115,7 +115,7 @@ run_as_player() {
   chown nobody:nogroup "$home"
   [ -z "${shots:-}" ] || { mkdir -p "$shots" && chown nobody:nogroup "$shots"; }
   exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$home" PYTHONDONTWRITEBYTECODE=1 "$0" "$@"
+    env HOME="$home" VORMALINE_PLAYER_HOME="$home" PYTHONDONTWRITEBYTECODE=1 "$0" "$@"
 }
 
 # --- sway: headless wlroots, pixman, wtype, our virtual pointer, grim ---------
@@ -307,6 +307,7 @@ open_session() {
   [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2 && exit 2; }
   workdir=$(mktemp -d)
   trap cleanup EXIT
+  [ -z "${VORMALINE_PLAYER_HOME:-}" ] || at_exit "rm -rf '$VORMALINE_PLAYER_HOME'"
   # The compositor's sockets go in the runtime folder: the session bus's when the script runs on
   # one (scripts/session-bus.sh), else a fresh one.
   if [ -z "${VORMALINE_SESSION_BUS:-}" ]; then

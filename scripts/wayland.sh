@@ -14,6 +14,9 @@
 #   screenshot FILE  the whole output, a binary PPM in the output's own pixels
 #   tree             the toplevel windows, front first: "focused TITLE", focused one of
 #                    yes, no or "?" where the compositor does not say
+#   watch_keyboard, keyboard_back_ms   where the row can tell (sway, weston): watches as a box
+#                    holds the keyboard, then prints how long after its next key, Enter, the
+#                    keyboard was back on the main window, in milliseconds
 # Rows: sway (wlroots), weston (the reference compositor, nested in Xvfb) and mutter (GNOME's,
 # through scripts/mutter-session and scripts/mutter_remote.py when they are there).
 #
@@ -172,6 +175,17 @@ sway_tree() {
     done
 }
 
+# The tree looked at until the main window holds the keyboard, each look a few milliseconds.
+sway_watch_keyboard() {
+  rm -f "$workdir/keyboard-back"
+  keyboard_watch_started=$(date +%s%N)
+  { wait_for window_focused && date +%s%N >"$workdir/keyboard-back"; } &
+}
+sway_keyboard_back_ms() {
+  wait_for test -s "$workdir/keyboard-back" || return 0
+  echo $((($(cat "$workdir/keyboard-back") - keyboard_watch_started) / 1000000))
+}
+
 # The pointer of zwlr_virtual_pointer_v1, built here from tools/wayland/virtual_pointer.c and
 # the protocol in third_party/, and kept for the whole run: it answers "ok" to each command.
 start_pointer() {
@@ -238,6 +252,23 @@ weston_click() {
   weston_move "$1" "$2"
   case "${3:-left}" in left) weston_xdotool click 1 ;; right) weston_xdotool click 3 ;; esac
 }
+# Weston's own log of what it sends its clients, stamped to the millisecond: from the key it
+# sends the box to the keyboard's entering the window.
+weston_watch_keyboard() {
+  weston-debug proto >"$workdir/proto" 2>/dev/null &
+  weston_proto_pid=$!
+  compositor_pids+=("$weston_proto_pid")
+  wait_for grep -q . "$workdir/proto"
+}
+weston_keyboard_back_ms() {
+  sleep 1.5
+  kill "$weston_proto_pid" 2>/dev/null || true
+  sed -n 's/^\[[-0-9]* \([0-9:.]*\)\].* ev wl_keyboard@[0-9]*\.\(key([0-9]*, [0-9]*, [0-9]*, 1)\|enter(\).*/\1 \2/p' \
+    "$workdir/proto" | awk -F'[: ]' '
+      function ms() { return (($1 * 60 + $2) * 60 + $3) * 1000 }
+      $4 ~ /^key/ && !pressed { pressed = ms(); next }
+      $4 ~ /^enter/ && pressed { printf "%d\n", ms() - pressed; exit }'
+}
 weston_screenshot() { DISPLAY=$weston_x_display import -window root -depth 8 "ppm:$1"; }
 weston_scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
 weston_tree() {
@@ -272,6 +303,8 @@ move_pointer() { "${compositor}_move" "$@"; }
 click_at() { "${compositor}_click" "$@"; }
 screenshot() { "${compositor}_screenshot" "$@"; }
 tree() { "${compositor}_tree"; }
+watch_keyboard() { ! declare -F "${compositor}_watch_keyboard" >/dev/null || "${compositor}_watch_keyboard"; }
+keyboard_back_ms() { ! declare -F "${compositor}_keyboard_back_ms" >/dev/null || "${compositor}_keyboard_back_ms"; }
 
 # --- The session ----------------------------------------------------------------
 

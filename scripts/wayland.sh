@@ -175,11 +175,18 @@ sway_tree() {
     done
 }
 
-# The tree looked at until the main window holds the keyboard, each look a few milliseconds.
+# sway tells its subscribers of each change of focus as it makes it: the reader stamps the first
+# that puts the keyboard on the main window.
 sway_watch_keyboard() {
   rm -f "$workdir/keyboard-back"
+  swaymsg -r -m -t subscribe '["window"]' 2>/dev/null | while IFS= read -r event; do
+    if [[ $event == '{ "change": "focus"'* ]] &&
+      [ "$(jq -r .container.name <<<"$event")" != "${titles[kMessageTitle]}" ]; then
+      date +%s%N >"$workdir/keyboard-back" && break
+    fi
+  done &
+  sleep 0.2
   keyboard_watch_started=$(date +%s%N)
-  { wait_for window_focused && date +%s%N >"$workdir/keyboard-back"; } &
 }
 sway_keyboard_back_ms() {
   wait_for test -s "$workdir/keyboard-back" || return 0

@@ -40,8 +40,8 @@
 #   find_inside                the window's inside on the output ($inside_x, $inside_y in the
 #                              output's pixels), found on a screenshot by the form's own colour
 #   click_on CONTROL | click_on hole ROW COLUMN [right]   the middle of a control
-#   pixel X Y                  the colour "#RRGGBB" of the point X Y of the window's inside, in
-#                              the form's own units (scaled by $scale)
+#   pixel X Y, pixels "X Y"... the colour "#RRGGBB" of points of the window's inside, in the
+#                              form's own units (scaled by $scale)
 #
 # sway refuses to run as root, and a Wayland socket belongs to its runtime folder's owner: when
 # the script is root, run_as_player runs it again, whole, as nobody (setpriv --reuid=nobody
@@ -68,7 +68,7 @@ fail() {
 
 sway_tools=(sway swaymsg wtype grim wayland-scanner cc pkg-config jq)
 weston_tools=(weston weston-debug Xvfb xdotool import)
-mutter_tools=(mutter dbus-run-session gdbus python3)
+mutter_tools=(mutter dbus-daemon dbus-send pipewire wireplumber)
 
 missing_tools() {
   local tools_of="${compositor}_tools[@]" tool
@@ -78,6 +78,7 @@ missing_tools() {
   if [ "$compositor" = sway ]; then
     pkg-config --exists wayland-client 2>/dev/null || printf ' libwayland-dev'
   fi
+  if [ "$compositor" = mutter ]; then /usr/bin/python3 scripts/mutter_remote.py --missing; fi
 }
 
 # A command missing here: under CTest the script ends as skipped, status 77, unless
@@ -105,7 +106,7 @@ choose_compositor() {
     echo "skipped: no mutter driver here (scripts/mutter-session and scripts/mutter_remote.py)"
     exit 77
   fi
-  need "$(missing_tools "$@")" wayland
+  need "$(missing_tools "$@")" wayland $([ "$compositor" != mutter ] || echo mutter)
   local missing
   missing=$(missing_tools "$@")
   [ -z "$missing" ] || fail "no$missing here"
@@ -284,10 +285,27 @@ weston_tree() {
 
 # --- mutter: headless, driven over D-Bus by scripts/mutter_remote.py ----------
 
+# scripts/mutter-session, sourced, starts mutter, PipeWire and WirePlumber on the session bus of
+# the run, in its runtime folder; its driver holds the remote-desktop session and its screen
+# cast, and takes the monitor's own pixels. mutter shows no window tree: the program's windows
+# come from the accessible tree, which does not tell which holds the keyboard.
 mutter_start() {
-  # shellcheck disable=SC1091
+  # shellcheck source=scripts/mutter-session
   . scripts/mutter-session
-  mutter_session_start "$1"
+  mutter_session_start "$1" || fail "mutter did not start"
+  mutter_driver_start
+  mutter_do size
+}
+mutter_stop() { mutter_session_stop; }
+mutter_do() { mutter_drive "$@" || fail "mutter's driver, « $* »: $mutter_reply"; }
+mutter_key() { mutter_do key "$@"; }
+mutter_type() { mutter_do type "$1"; }
+mutter_move() { mutter_do move $(($1 * scale)) $(($2 * scale)); }
+mutter_click() { mutter_do click $(($1 * scale)) $(($2 * scale)) "${3:-left}"; }
+mutter_screenshot() { mutter_do screenshot "$1"; }
+mutter_tree() {
+  local windows
+  windows=$(PYTHONPATH=scripts /usr/bin/python3 scripts/vormaline_tree.py) && echo "$windows"
 }
 
 # --- The verbs, for the chosen row --------------------------------------------
@@ -421,12 +439,15 @@ find_inside() {
 }
 
 # Colours at points of the window's inside, given in the form's units, on a fresh screenshot:
-# "x y" a line on stdin, "#RRGGBB" a line out.
+# each POINT "x y", a colour "#RRGGBB" a line out. (A row's verbs run in the script's own shell,
+# or in a command's or a process's substitution, never in a pipeline: bash keeps a coprocess,
+# which sway's pointer and mutter's driver are, from the others.)
 pixels() {
   take_screenshot
-  python3 scripts/screen_pixels.py "$shot_file" at "$inside_x" "$inside_y" "$scale"
+  printf '%s\n' "$@" >"$workdir/points"
+  python3 scripts/screen_pixels.py "$shot_file" at "$inside_x" "$inside_y" "$scale" <"$workdir/points"
 }
-pixel() { echo "$1 $2" | pixels; }
+pixel() { pixels "$1 $2"; }
 
 # The middle of a control or a hole, in the output's logical pixels.
 point_of() {

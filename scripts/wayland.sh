@@ -66,8 +66,11 @@ fail() {
 
 # --- The rows: what each compositor needs ----------------------------------
 
+# shellcheck disable=SC2034 # read through their names in missing_tools
 sway_tools=(sway swaymsg wtype grim wayland-scanner cc pkg-config jq)
+# shellcheck disable=SC2034
 weston_tools=(weston weston-debug Xvfb xdotool import)
+# shellcheck disable=SC2034
 mutter_tools=(mutter dbus-daemon dbus-send pipewire wireplumber)
 
 missing_tools() {
@@ -106,7 +109,9 @@ choose_compositor() {
     echo "skipped: no mutter driver here (scripts/mutter-session and scripts/mutter_remote.py)"
     exit 77
   fi
-  need "$(missing_tools "$@")" wayland $([ "$compositor" != mutter ] || echo mutter)
+  local groups=(wayland)
+  [ "$compositor" != mutter ] || groups+=(mutter)
+  need "$(missing_tools "$@")" "${groups[@]}"
   local missing
   missing=$(missing_tools "$@")
   [ -z "$missing" ] || fail "no$missing here"

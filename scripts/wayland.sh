@@ -46,9 +46,10 @@
 # sway refuses to run as root, and a Wayland socket belongs to its runtime folder's owner: when
 # the script is root, run_as_player runs it again, whole, as nobody (setpriv --reuid=nobody
 # --regid=nogroup --clear-groups), with HOME and the runtime folder in fresh folders of its own,
-# and the folder for screenshots handed to nobody first. The program and its build are read from
-# where they are, which every user may read; the session bus and its accessibility bus are
-# nobody's too.
+# and its screenshots in a folder of nobody's ($VORMALINE_PLAYER_SHOTS), which come back to the
+# caller's $shots as it ends. The program and its build are read from where they are when every
+# user may read them, else from a copy of the scripts, the program and window_facts; the session
+# bus and its accessibility bus are nobody's too.
 
 program=${VORMALINE:-build/vormaline}
 output_width=1024 output_height=768
@@ -117,14 +118,34 @@ choose_compositor() {
   [ -z "$missing" ] || fail "no$missing here"
 }
 
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 run_as_player() {
   [ "$(id -u)" = 0 ] || return 0
-  local home
+  local home script=$0 status=0
+  local facts=${VORMALINE_WINDOW_FACTS:-$(dirname "$program")/tools/window_facts}
   home=$(mktemp -d)
-  chown nobody:nogroup "$home"
-  [ -z "${shots:-}" ] || { mkdir -p "$shots" && chown nobody:nogroup "$shots"; }
-  exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$home" VORMALINE_PLAYER_HOME="$home" PYTHONDONTWRITEBYTECODE=1 "$0" "$@"
+  chmod 755 "$home"
+  # What nobody cannot read where it is, under a root's home say, it runs from a copy.
+  if ! as_nobody test -r "$script" -a -r scripts/wayland.sh -a -x "$program" -a -x "$facts"; then
+    mkdir "$home/copy" "$home/copy/build"
+    cp -r scripts third_party tools "$home/copy/"
+    cp "$program" "$facts" "$home/copy/build/"
+    script=$home/copy/scripts/$(basename "$0")
+    export VORMALINE=$home/copy/build/$(basename "$program")
+    export VORMALINE_WINDOW_FACTS=$home/copy/build/$(basename "$facts")
+  fi
+  # The screenshots come back from nobody's folder.
+  mkdir "$home/shots"
+  chown -R nobody:nogroup "$home"
+  as_nobody env HOME="$home" VORMALINE_PLAYER_SHOTS="$home/shots" PYTHONDONTWRITEBYTECODE=1 \
+    "$script" "$@" || status=$?
+  if [ -n "${shots:-}" ] && [ -n "$(ls -A "$home/shots")" ]; then
+    mkdir -p "$shots"
+    cp -r "$home/shots/." "$shots/"
+    echo "screenshots in $shots"
+  fi
+  rm -rf "$home"
+  exit "$status"
 }
 
 # --- sway: headless wlroots, pixman, wtype, our virtual pointer, grim ---------
@@ -370,7 +391,6 @@ open_session() {
   [ -f "$program" ] || { echo "no program at $program: build it first (scripts/test)" >&2 && exit 2; }
   workdir=$(mktemp -d)
   trap cleanup EXIT
-  [ -z "${VORMALINE_PLAYER_HOME:-}" ] || at_exit "rm -rf '$VORMALINE_PLAYER_HOME'"
   # The compositor's sockets go in the runtime folder: the session bus's when the script runs on
   # one (scripts/session-bus.sh), else a fresh one.
   if [ -z "${VORMALINE_SESSION_BUS:-}" ]; then

@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's window in the accessible tree, as the screen-reader checks find it over AT-SPI.
 
-Run as a script, it prints the program's windows, its boxes first, as "? TITLE" lines: the
-window tree of a compositor that shows none (scripts/wayland.sh), which cannot tell which holds
-the keyboard."""
+Run as a script, it prints the program's windows, its boxes first, as "yes TITLE" for the one
+that holds the keyboard, as the program was told, and "no TITLE" for the others: the window tree
+of a compositor that shows none (scripts/wayland.sh). With --activated it waits, ten seconds
+at most, for the program's main window to be activated, and prints the moment, in nanoseconds
+of the clock of `date +%s%N`; it prints "listening" once it listens."""
+
+import sys
 
 import pyatspi
 
@@ -28,6 +32,26 @@ def find_frame():
     return None
 
 
-if __name__ == "__main__":
+def print_activation():
+    """The moment the main window is next activated, as the program tells the tree."""
+    import time
+
+    from gi.repository import GLib
+
+    def activated(event):
+        if event.source.getRole() == pyatspi.ROLE_FRAME:
+            print(time.time_ns(), flush=True)
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(activated, "window:activate")
+    GLib.timeout_add_seconds(10, pyatspi.Registry.stop)
+    GLib.idle_add(lambda: print("listening", flush=True))
+    pyatspi.Registry.start()
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--activated"]:
+    print_activation()
+elif __name__ == "__main__":
     for window in windows():
-        print("? " + window.name)
+        active = window.getState().contains(pyatspi.STATE_ACTIVE)
+        print(("yes " if active else "no ") + window.name)

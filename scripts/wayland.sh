@@ -314,7 +314,7 @@ weston_tree() {
 # scripts/mutter-session, sourced, starts mutter, PipeWire and WirePlumber on the session bus of
 # the run, in its runtime folder; its driver holds the remote-desktop session and its screen
 # cast, and takes the monitor's own pixels. mutter shows no window tree: the program's windows
-# come from the accessible tree, which does not tell which holds the keyboard.
+# come from the accessible tree, and which holds the keyboard, as the program was told.
 mutter_start() {
   # shellcheck source=scripts/mutter-session
   . scripts/mutter-session
@@ -329,6 +329,18 @@ mutter_type() { mutter_do type "$1"; }
 mutter_move() { mutter_do move $(($1 * scale)) $(($2 * scale)); }
 mutter_click() { mutter_do click $(($1 * scale)) $(($2 * scale)) "${3:-left}"; }
 mutter_screenshot() { mutter_do screenshot "$1"; }
+# The program tells the accessible tree as its main window is activated, which it is when the
+# keyboard enters it.
+mutter_watch_keyboard() {
+  rm -f "$workdir/keyboard-back"
+  PYTHONPATH=scripts /usr/bin/python3 scripts/vormaline_tree.py --activated >"$workdir/keyboard-back" &
+  wait_for grep -q listening "$workdir/keyboard-back" || fail "no watch on the accessible tree"
+  keyboard_watch_started=$(date +%s%N)
+}
+mutter_keyboard_back_ms() {
+  wait_for grep -q '^[0-9]' "$workdir/keyboard-back" || return 0
+  echo $((($(grep -m 1 '^[0-9]' "$workdir/keyboard-back") - keyboard_watch_started) / 1000000))
+}
 mutter_tree() {
   local windows
   windows=$(PYTHONPATH=scripts /usr/bin/python3 scripts/vormaline_tree.py) && echo "$windows"

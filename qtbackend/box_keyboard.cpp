@@ -36,7 +36,8 @@ void TakeOffScreen(QMessageBox& box) {
 #endif
 }
 
-// The desktop's close reaches the box as a close event, before it hides.
+// The desktop's close reaches the box as a close event, before it hides; a box always has a
+// button that Escape presses, so it never refuses to close.
 class CloseWatch : public QObject {
  public:
   explicit CloseWatch(QMessageBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }

@@ -292,7 +292,7 @@ weston_watch_keyboard() {
   weston-debug proto >"$workdir/proto" 2>/dev/null &
   weston_proto_pid=$!
   compositor_pids+=("$weston_proto_pid")
-  wait_for grep -q . "$workdir/proto"
+  wait_for grep -q . "$workdir/proto" || true
 }
 weston_keyboard_back_ms() {
   sleep 1.5

@@ -12,8 +12,8 @@
 #   move X Y         the pointer to a point of the output, in its logical pixels
 #   click X Y [left|right]
 #   screenshot FILE  the whole output, a binary PPM in the output's own pixels
-#   tree             the toplevel windows, front first: "focused TITLE", focused one of
-#                    yes, no or "?" where the compositor does not say
+#   tree             the toplevel windows, front first: "yes TITLE" for the one that holds
+#                    the keyboard, "no TITLE" for the others
 #   watch_keyboard, keyboard_back_ms   where the row can tell (sway, weston): watches as a box
 #                    holds the keyboard, then prints how long after its next key, Enter, the
 #                    keyboard was back on the main window, in milliseconds
@@ -305,8 +305,16 @@ weston_keyboard_back_ms() {
 }
 weston_screenshot() { DISPLAY=$weston_x_display import -window root -depth 8 "ppm:$1"; }
 weston_scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
+# The windows in weston's order, front first; which holds the keyboard, weston does not say: as
+# the program was told, from the accessible tree.
 weston_tree() {
-  weston_scene | sed -n "s/.*role xdg_toplevel, .*top-level window '\(.*\)' of .*/? \1/p"
+  local scene told title
+  scene=$(weston_scene | sed -n "s/.*role xdg_toplevel, .*top-level window '\(.*\)' of .*/\1/p")
+  told=$(PYTHONPATH=scripts /usr/bin/python3 scripts/vormaline_tree.py 2>/dev/null || true)
+  while IFS= read -r title; do
+    [ -n "$title" ] || continue
+    if grep -qxF "yes $title" <<<"$told"; then echo "yes $title"; else echo "no $title"; fi
+  done <<<"$scene"
 }
 
 # --- mutter: headless, driven over D-Bus by scripts/mutter_remote.py ----------
@@ -445,17 +453,15 @@ alive() { kill -0 "$pid" 2>/dev/null; }
 
 window_line() { tree | grep -m 1 -F " ${titles[Form1]}" || true; }
 window_shown() { [ -n "$(window_line)" ]; }
-box_open() { tree | grep -q -x "[a-z?]* ${titles[kMessageTitle]}"; }
+box_open() { tree | grep -q -x "[a-z]* ${titles[kMessageTitle]}"; }
 box_closed() { ! box_open; }
 # The box is the front window.
-box_in_front() { tree | head -n 1 | grep -q -x "[a-z?]* ${titles[kMessageTitle]}"; }
+box_in_front() { tree | head -n 1 | grep -q -x "[a-z]* ${titles[kMessageTitle]}"; }
 window_focused() { window_line | grep -q '^yes '; }
 box_focused() { tree | grep -q -x "yes ${titles[kMessageTitle]}"; }
 title() { window_line | cut -d' ' -f2-; }
 title_is() { [ "$(title)" = "${titles[$1]}" ]; }
 title_starts() { [[ $(title) == "${titles[$1]}"* ]]; }
-# Whether the row's tree tells where the keyboard is.
-tree_tells_focus() { ! window_line | grep -q '^? '; }
 
 # --- The screen -----------------------------------------------------------------
 

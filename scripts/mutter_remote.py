@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Real input and screenshots for a mutter session, through mutter's own D-Bus interfaces.
+
+    scripts/mutter_remote.py        run inside the session (scripts/mutter-session)
+
+Creates a remote-desktop session (org.gnome.Mutter.RemoteDesktop) and a screen cast of the
+first monitor tied to it (org.gnome.Mutter.ScreenCast), starts them, then reads one command a
+line on its standard input and answers each with one line, "ok" (or "ok WIDTH HEIGHT" for
+size) or "error WHY":
+
+    key CODE          press and release a key: an evdev code, 28, or its name, ENTER or KEY_ENTER
+    keydown CODE      press a key and hold it
+    keyup CODE        release it
+    type TEXT         the rest of the line typed on a US keyboard, Shift held where a character
+                      needs it (ASCII letters, digits, space and punctuation)
+    move X Y          the pointer to the monitor's pixel X, Y
+    click X Y [BUTTON]  the pointer there, then a press and a release of BUTTON: left (default),
+                      right or middle
+    size              the screen cast's width and height, once its first frame came
+    screenshot FILE   the screen cast's last frame, as a PNG file (written whole, then renamed)
+    quit              stops the sessions and ends; so does the end of the input
+
+The sessions live as long as the D-Bus connection that made them, so the driver is one process
+that holds it for the whole run: it ends with status 1 when mutter closes them. Mutter delivers
+keys to the window that holds the keyboard focus; a new window of a headless mutter gets that
+focus only with the first key pressed after a click on it, and that key still reaches it.
+
+A frame comes from mutter when the screen changes, so the last frame is the screen as it is
+once the program has painted: a caller that waits for a change takes screenshots until it shows.
+The cursor is left out of the frames."""
+import os
+import struct
+import sys
+import threading
+import zlib
+
+import gi
+
+gi.require_version("Gst", "1.0")
+from gi.repository import Gio, GLib, Gst  # noqa: E402
+
+REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
+SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
+SETUP_SECONDS = 10
+
+BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}  # BTN_LEFT, BTN_RIGHT, BTN_MIDDLE
+SHIFT = 42  # KEY_LEFTSHIFT
+
+# The evdev codes of linux/input-event-codes.h that a player's keyboard has.
+KEY_CODES = {
+    "ESC": 1, "MINUS": 12, "EQUAL": 13, "BACKSPACE": 14, "TAB": 15, "LEFTBRACE": 26,
+    "RIGHTBRACE": 27, "ENTER": 28, "LEFTCTRL": 29, "SEMICOLON": 39, "APOSTROPHE": 40,
+    "GRAVE": 41, "LEFTSHIFT": 42, "BACKSLASH": 43, "COMMA": 51, "DOT": 52, "SLASH": 53,
+    "RIGHTSHIFT": 54, "LEFTALT": 56, "SPACE": 57, "CAPSLOCK": 58, "F11": 87, "F12": 88,
+    "RIGHTCTRL": 97, "RIGHTALT": 100, "HOME": 102, "UP": 103, "PAGEUP": 104, "LEFT": 105,
+    "RIGHT": 106, "END": 107, "DOWN": 108, "PAGEDOWN": 109, "INSERT": 110, "DELETE": 111,
+    "LEFTMETA": 125, "RIGHTMETA": 126, "COMPOSE": 127,
+}
+KEY_CODES.update({f"F{n}": 58 + n for n in range(1, 11)})
+KEY_CODES.update({str(n): 1 + n for n in range(1, 10)})
+KEY_CODES["0"] = 11
+for row, first in (("QWERTYUIOP", 16), ("ASDFGHJKL", 30), ("ZXCVBNM", 44)):
+    KEY_CODES.update({letter: first + i for i, letter in enumerate(row)})
+
+# Each character typed: its key on a US keyboard, and whether Shift is held.
+UNSHIFTED = {"-": "MINUS", "=": "EQUAL", "[": "LEFTBRACE", "]": "RIGHTBRACE", ";": "SEMICOLON",
+             "'": "APOSTROPHE", "`": "GRAVE", "\\": "BACKSLASH", ",": "COMMA", ".": "DOT",
+             "/": "SLASH", " ": "SPACE"}
+SHIFTED = dict(zip('!@#$%^&*()_+{}:"~|<>?', "1234567890-=[];'`\\,./"))
+
+
+def key_code(name):
+    if name.isdigit() and len(name) > 1:
+        return int(name)
+    name = name.upper().removeprefix("KEY_")
+    if name not in KEY_CODES:
+        raise ValueError(f"no key {name}")
+    return KEY_CODES[name]
+
+
+def stroke(char):
+    """The evdev code that types char, and whether Shift is held for it."""
+    if char.isascii() and char.isalnum():
+        return KEY_CODES[char.upper()], char.isupper()
+    if char in UNSHIFTED:
+        return KEY_CODES[UNSHIFTED[char]], False
+    if char in SHIFTED:
+        return stroke(SHIFTED[char])[0], True
+    raise ValueError(f"cannot type {char!r}")
+
+
+def write_png(path, width, height, stride, rgb):
+    rows = b"".join(b"\0" + rgb[y * stride:y * stride + width * 3] for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    png = (b"\x89PNG\r\n\x1a\n"
+           + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(rows, 3)) + chunk(b"IEND", b""))
+    partial = f"{path}.partial"
+    with open(partial, "wb") as file:
+        file.write(png)
+    os.replace(partial, path)
+
+
+class Frames:
+    """The PipeWire stream of the screen cast, of which the last frame is kept."""
+
+    def __init__(self, node):
+        self.pipeline = Gst.parse_launch(
+            f"pipewiresrc path={node} always-copy=true ! videoconvert"
+            " ! video/x-raw,format=RGB ! appsink name=sink emit-signals=true sync=false"
+            " max-buffers=1 drop=true")
+        self.changed = threading.Condition()
+        self.last = None
+        self.pipeline.get_by_name("sink").connect("new-sample", self.on_sample)
+        self.pipeline.set_state(Gst.State.PLAYING)
+
+    def on_sample(self, sink):
+        sample = sink.emit("pull-sample")
+        with self.changed:
+            self.last = sample
+            self.changed.notify_all()
+        return Gst.FlowReturn.OK
+
+    def stream_error(self):
+        message = self.pipeline.get_bus().pop_filtered(Gst.MessageType.ERROR)
+        return message.parse_error()[0].message if message else "no frame came"
+
+    def last_frame(self):
+        with self.changed:
+            if not self.changed.wait_for(lambda: self.last is not None, SETUP_SECONDS):
+                raise RuntimeError(self.stream_error())
+            return self.last
+
+    def size(self):
+        caps = self.last_frame().get_caps().get_structure(0)
+        return caps.get_value("width"), caps.get_value("height")
+
+    def save(self, path):
+        sample = self.last_frame()
+        width, height = self.size()
+        buffer = sample.get_buffer()
+        rgb = buffer.extract_dup(0, buffer.get_size())
+        stride = len(rgb) // height  # GStreamer pads each RGB row to 4 bytes
+        write_png(path, width, height, stride, rgb)
+
+    def stop(self):
+        self.pipeline.set_state(Gst.State.NULL)
+
+
+class Remote:
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.session = self.call(REMOTE_DESKTOP, "/org/gnome/Mutter/RemoteDesktop",
+                                 REMOTE_DESKTOP, "CreateSession")[0]
+        session_id = self.call(REMOTE_DESKTOP, self.session, "org.freedesktop.DBus.Properties",
+                               "Get", "(ss)", (REMOTE_DESKTOP + ".Session", "SessionId"))[0]
+        cast = self.call(SCREEN_CAST, "/org/gnome/Mutter/ScreenCast", SCREEN_CAST,
+                         "CreateSession", "(a{sv})",
+                         ({"remote-desktop-session-id": GLib.Variant("s", session_id)},))[0]
+        self.stream = self.call(SCREEN_CAST, cast, SCREEN_CAST + ".Session", "RecordMonitor",
+                                "(sa{sv})",
+                                (self.first_monitor(), {"cursor-mode": GLib.Variant("u", 0)}))[0]
+        node = self.wait_for_node()
+        self.stopping = False
+        self.bus.signal_subscribe(REMOTE_DESKTOP, REMOTE_DESKTOP + ".Session", "Closed",
+                                  self.session, None, Gio.DBusSignalFlags.NONE, self.on_closed)
+        self.frames = Frames(node)
+
+    def call(self, name, path, interface, method, signature=None, arguments=None):
+        parameters = GLib.Variant(signature, arguments) if signature else None
+        return self.bus.call_sync(name, path, interface, method, parameters, None,
+                                  Gio.DBusCallFlags.NONE, -1, None).unpack()
+
+    def first_monitor(self):
+        monitors = self.call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                             "org.gnome.Mutter.DisplayConfig", "GetCurrentState")[1]
+        if not monitors:
+            raise RuntimeError("mutter has no monitor")
+        return monitors[0][0][0]
+
+    def wait_for_node(self):
+        """Starts the sessions; the stream's PipeWire node comes as a signal."""
+        found = []
+        self.bus.signal_subscribe(SCREEN_CAST, SCREEN_CAST + ".Stream", "PipeWireStreamAdded",
+                                  self.stream, None, Gio.DBusSignalFlags.NONE,
+                                  lambda *signal: found.append(signal[5].unpack()[0]))
+        self.call(REMOTE_DESKTOP, self.session, REMOTE_DESKTOP + ".Session", "Start")
+        context = GLib.MainContext.default()
+        deadline = GLib.get_monotonic_time() + SETUP_SECONDS * 1000000
+        while not found and GLib.get_monotonic_time() < deadline:
+            context.iteration(False) or GLib.usleep(10000)
+        if not found:
+            raise RuntimeError("the screen cast's PipeWire stream did not come")
+        return found[0]
+
+    def on_closed(self, *signal):
+        if self.stopping:
+            return
+        print("error mutter closed the remote-desktop session", flush=True)
+        os._exit(1)
+
+    def notify(self, method, signature, *arguments):
+        self.call(REMOTE_DESKTOP, self.session, REMOTE_DESKTOP + ".Session", method, signature,
+                  arguments)
+
+    def key(self, code, pressed):
+        self.notify("NotifyKeyboardKeycode", "(ub)", code, pressed)
+
+    def type(self, text):
+        for code, shifted in [stroke(char) for char in text]:
+            if shifted:
+                self.key(SHIFT, True)
+            self.key(code, True)
+            self.key(code, False)
+            if shifted:
+                self.key(SHIFT, False)
+
+    def move(self, x, y):
+        self.notify("NotifyPointerMotionAbsolute", "(sdd)", self.stream, float(x), float(y))
+
+    def click(self, x, y, button="left"):
+        if button not in BUTTONS:
+            raise ValueError(f"no button {button}")
+        self.move(x, y)
+        self.notify("NotifyPointerButton", "(ib)", BUTTONS[button], True)
+        self.notify("NotifyPointerButton", "(ib)", BUTTONS[button], False)
+
+    def stop(self):
+        self.stopping = True
+        self.frames.stop()
+        try:
+            self.notify("Stop", None)
+        except GLib.Error:
+            pass
+
+
+def answer(remote, line):
+    """Runs one command; returns the text after "ok", or None to end."""
+    command, _, rest = line.strip().partition(" ")
+    words = rest.split()
+    if command == "type":
+        remote.type(rest)
+    elif command in ("key", "keydown", "keyup") and len(words) == 1:
+        code = key_code(words[0])
+        if command != "keyup":
+            remote.key(code, True)
+        if command != "keydown":
+            remote.key(code, False)
+    elif command == "move" and len(words) == 2:
+        remote.move(*map(int, words))
+    elif command == "click" and len(words) in (2, 3):
+        remote.click(int(words[0]), int(words[1]), *words[2:])
+    elif command == "size" and not words:
+        return " %d %d" % remote.frames.size()
+    elif command == "screenshot" and len(words) == 1:
+        remote.frames.save(words[0])
+    elif command == "quit" and not words:
+        return None
+    else:
+        raise ValueError(f"cannot read the command {line.strip()!r}")
+    return ""
+
+
+def main():
+    Gst.init(None)
+    try:
+        remote = Remote()
+    except (GLib.Error, RuntimeError) as error:
+        print(f"error {getattr(error, 'message', error)}", flush=True)
+        return 1
+    threading.Thread(target=GLib.MainLoop().run, daemon=True).start()
+    result = ""
+    for line in sys.stdin:
+        if not line.strip():
+            continue
+        try:
+            result = answer(remote, line)
+        except (GLib.Error, RuntimeError, ValueError, OSError) as error:
+            print(f"error {getattr(error, 'message', None) or error}", flush=True)
+            continue
+        if result is None:
+            break
+        print("ok" + result, flush=True)
+    remote.stop()
+    if result is None:
+        print("ok", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -22,9 +22,11 @@ size) or "error WHY":
     quit              stops the sessions and ends; so does the end of the input
 
 The sessions live as long as the D-Bus connection that made them, so the driver is one process
-that holds it for the whole run: it ends with status 1 when mutter closes them. Mutter delivers
-keys to the window that holds the keyboard focus; a new window of a headless mutter gets that
-focus only with the first key pressed after a click on it, and that key still reaches it.
+that holds it for the whole run: it ends with status 1 when mutter closes them. A headless
+mutter's seat has no keyboard until the session's first key: the window that holds the focus
+then gets the keyboard with that key already pressed, and so never sees it press. The driver
+presses Shift and puts the pointer at the monitor's corner as it starts, so run it before the
+program: from then on a new window gets the keyboard as it maps, and every key reaches it.
 
 A frame comes from mutter when the screen changes, so the last frame is the screen as it is
 once the program has painted: a caller that waits for a change takes screenshots until it shows.
@@ -170,6 +172,13 @@ class Remote:
         self.bus.signal_subscribe(REMOTE_DESKTOP, REMOTE_DESKTOP + ".Session", "Closed",
                                   self.session, None, Gio.DBusSignalFlags.NONE, self.on_closed)
         self.frames = Frames(node)
+        self.wake_devices()
+
+    def wake_devices(self):
+        """Gives the seat its keyboard and pointer, which it lacks until the first event of each."""
+        self.key(SHIFT, True)
+        self.key(SHIFT, False)
+        self.move(0, 0)
 
     def call(self, name, path, interface, method, signature=None, arguments=None):
         parameters = GLib.Variant(signature, arguments) if signature else None

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Real input and screenshots for a mutter session, through mutter's own D-Bus interfaces.
 
-    scripts/mutter_remote.py        run inside the session (scripts/mutter-session)
+    scripts/mutter_remote.py            run inside the session (scripts/mutter-session)
+    scripts/mutter_remote.py --missing  prints what it needs and lacks here, as " name" words
 
 Creates a remote-desktop session (org.gnome.Mutter.RemoteDesktop) and a screen cast of the
 first monitor tied to it (org.gnome.Mutter.ScreenCast), starts them, then reads one command a
@@ -37,10 +38,13 @@ import sys
 import threading
 import zlib
 
-import gi
+try:
+    import gi
 
-gi.require_version("Gst", "1.0")
-from gi.repository import Gio, GLib, Gst  # noqa: E402
+    gi.require_version("Gst", "1.0")
+    from gi.repository import Gio, GLib, Gst
+except (ImportError, ValueError):
+    gi = None
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
@@ -275,7 +279,21 @@ def answer(remote, line):
     return ""
 
 
+def missing():
+    """The packages of scripts/deps.txt that hold what the driver lacks."""
+    if gi is None:
+        return " python3-gi gir1.2-gstreamer-1.0"
+    Gst.init(None)
+    plugins = {"pipewiresrc": "gstreamer1.0-pipewire", "videoconvert": "gstreamer1.0-plugins-base",
+               "appsink": "gstreamer1.0-plugins-base"}
+    return "".join(sorted({f" {package}" for element, package in plugins.items()
+                           if not Gst.ElementFactory.find(element)}))
+
+
 def main():
+    if sys.argv[1:] == ["--missing"]:
+        print(missing(), end="")
+        return 0
     Gst.init(None)
     try:
         remote = Remote()

@@ -4,6 +4,8 @@
 
     scripts/mutter_remote.py            run inside the session (scripts/mutter-session)
     scripts/mutter_remote.py --missing  prints what it needs and lacks here, as " name" words
+    scripts/mutter_remote.py --scale N  gives the first monitor the scale N (of those mutter
+                                        offers at its size: 2 needs 1600x960 pixels at least)
 
 Creates a remote-desktop session (org.gnome.Mutter.RemoteDesktop) and a screen cast of the
 first monitor tied to it (org.gnome.Mutter.ScreenCast), starts them, then reads one command a
@@ -158,6 +160,34 @@ class Frames:
         self.pipeline.set_state(Gst.State.NULL)
 
 
+DISPLAY_CONFIG = "org.gnome.Mutter.DisplayConfig"
+
+
+def display_config(bus, method, signature=None, arguments=None):
+    parameters = GLib.Variant(signature, arguments) if signature else None
+    return bus.call_sync(DISPLAY_CONFIG, "/org/gnome/Mutter/DisplayConfig", DISPLAY_CONFIG, method,
+                         parameters, None, Gio.DBusCallFlags.NONE, -1, None).unpack()
+
+
+def first_monitor(bus):
+    """The configuration's serial and mutter's first monitor: its ids, modes and properties."""
+    serial, monitors = display_config(bus, "GetCurrentState")[:2]
+    if not monitors:
+        raise RuntimeError("mutter has no monitor")
+    return serial, monitors[0]
+
+
+def set_scale(scale):
+    """Lays the first monitor out alone, in its current mode, at the scale."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    serial, (ids, modes, _) = first_monitor(bus)
+    mode = next(mode for mode in modes if mode[6].get("is-current"))
+    if scale not in mode[5]:
+        raise RuntimeError(f"mutter offers the scales {mode[5]} at {mode[1]}x{mode[2]}, not {scale}")
+    display_config(bus, "ApplyMonitorsConfig", "(uua(iiduba(ssa{sv}))a{sv})",
+                   (serial, 1, [(0, 0, scale, 0, True, [(ids[0], mode[0], {})])], {}))
+
+
 class Remote:
     def __init__(self):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -190,11 +220,7 @@ class Remote:
                                   Gio.DBusCallFlags.NONE, -1, None).unpack()
 
     def first_monitor(self):
-        monitors = self.call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
-                             "org.gnome.Mutter.DisplayConfig", "GetCurrentState")[1]
-        if not monitors:
-            raise RuntimeError("mutter has no monitor")
-        return monitors[0][0][0]
+        return first_monitor(self.bus)[1][0][0]
 
     def wait_for_node(self):
         """Starts the sessions; the stream's PipeWire node comes as a signal."""
@@ -293,6 +319,13 @@ def missing():
 def main():
     if sys.argv[1:] == ["--missing"]:
         print(missing(), end="")
+        return 0
+    if sys.argv[1:2] == ["--scale"] and len(sys.argv) == 3:
+        try:
+            set_scale(float(sys.argv[2]))
+        except (GLib.Error, RuntimeError, ValueError) as error:
+            print(f"{sys.argv[0]}: {getattr(error, 'message', None) or error}", file=sys.stderr)
+            return 1
         return 0
     Gst.init(None)
     try:

@@ -4,15 +4,16 @@
 
     scripts/mutter_remote.py            run inside the session (scripts/mutter-session)
     scripts/mutter_remote.py --missing  prints what it needs and lacks here, as " name" words
-    scripts/mutter_remote.py --scale N  gives the first monitor the scale N (of those mutter
-                                        offers at its size: 2 needs 1600x960 pixels at least)
+    scripts/mutter_remote.py --scale N  gives the first monitor the scale N, of those mutter
+                                        offers at its size (2 from 1600x960 pixels up)
 
 Creates a remote-desktop session (org.gnome.Mutter.RemoteDesktop) and a screen cast of the
 first monitor tied to it (org.gnome.Mutter.ScreenCast), starts them, then reads one command a
 line on its standard input and answers each with one line, "ok" (or "ok WIDTH HEIGHT" for
 size) or "error WHY":
 
-    key CODE          press and release a key: an evdev code, 28, or its name, ENTER or KEY_ENTER
+    key CODE          press and release a key: an evdev code, 28, or its name, ENTER or
+                      KEY_ENTER (a digit alone names its key: 1 is KEY_1)
     keydown CODE      press a key and hold it
     keyup CODE        release it
     type TEXT         the rest of the line typed on a US keyboard, Shift held where a character
@@ -21,7 +22,8 @@ size) or "error WHY":
     click X Y [BUTTON]  the pointer there, then a press and a release of BUTTON: left (default),
                       right or middle
     size              the screen cast's width and height, once its first frame came
-    screenshot FILE   the screen cast's last frame, as a PNG file (written whole, then renamed)
+    screenshot FILE   the screen cast's last frame, as a PNG file (written whole, then renamed);
+                      the rest of the line names the file
     quit              stops the sessions and ends; so does the end of the input
 
 The sessions live as long as the D-Bus connection that made them, so the driver is one process
@@ -50,6 +52,7 @@ except (ImportError, ValueError):
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 SCREEN_CAST = "org.gnome.Mutter.ScreenCast"
+DISPLAY_CONFIG = "org.gnome.Mutter.DisplayConfig"
 SETUP_SECONDS = 10
 
 BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}  # BTN_LEFT, BTN_RIGHT, BTN_MIDDLE
@@ -79,7 +82,7 @@ SHIFTED = dict(zip('!@#$%^&*()_+{}:"~|<>?', "1234567890-=[];'`\\,./"))
 
 
 def key_code(name):
-    if name.isdigit() and len(name) > 1:
+    if name.isdigit() and len(name) > 1:  # a code; a single digit is that digit's key
         return int(name)
     name = name.upper().removeprefix("KEY_")
     if name not in KEY_CODES:
@@ -144,13 +147,13 @@ class Frames:
                 raise RuntimeError(self.stream_error())
             return self.last
 
-    def size(self):
-        caps = self.last_frame().get_caps().get_structure(0)
+    def size(self, sample=None):
+        caps = (sample or self.last_frame()).get_caps().get_structure(0)
         return caps.get_value("width"), caps.get_value("height")
 
     def save(self, path):
         sample = self.last_frame()
-        width, height = self.size()
+        width, height = self.size(sample)
         buffer = sample.get_buffer()
         rgb = buffer.extract_dup(0, buffer.get_size())
         stride = len(rgb) // height  # GStreamer pads each RGB row to 4 bytes
@@ -160,13 +163,16 @@ class Frames:
         self.pipeline.set_state(Gst.State.NULL)
 
 
-DISPLAY_CONFIG = "org.gnome.Mutter.DisplayConfig"
+def call(bus, name, path, interface, method, signature=None, arguments=None):
+    """A method of mutter's, called and waited for; its results as Python values."""
+    parameters = GLib.Variant(signature, arguments) if signature else None
+    return bus.call_sync(name, path, interface, method, parameters, None,
+                         Gio.DBusCallFlags.NONE, -1, None).unpack()
 
 
 def display_config(bus, method, signature=None, arguments=None):
-    parameters = GLib.Variant(signature, arguments) if signature else None
-    return bus.call_sync(DISPLAY_CONFIG, "/org/gnome/Mutter/DisplayConfig", DISPLAY_CONFIG, method,
-                         parameters, None, Gio.DBusCallFlags.NONE, -1, None).unpack()
+    return call(bus, DISPLAY_CONFIG, "/org/gnome/Mutter/DisplayConfig", DISPLAY_CONFIG, method,
+                signature, arguments)
 
 
 def first_monitor(bus):
@@ -201,7 +207,7 @@ class Remote:
         self.stream = self.call(SCREEN_CAST, cast, SCREEN_CAST + ".Session", "RecordMonitor",
                                 "(sa{sv})",
                                 (self.first_monitor(), {"cursor-mode": GLib.Variant("u", 0)}))[0]
-        node = self.wait_for_node()
+        node = self.start()
         self.stopping = False
         self.bus.signal_subscribe(REMOTE_DESKTOP, REMOTE_DESKTOP + ".Session", "Closed",
                                   self.session, None, Gio.DBusSignalFlags.NONE, self.on_closed)
@@ -214,16 +220,14 @@ class Remote:
         self.key(SHIFT, False)
         self.move(0, 0)
 
-    def call(self, name, path, interface, method, signature=None, arguments=None):
-        parameters = GLib.Variant(signature, arguments) if signature else None
-        return self.bus.call_sync(name, path, interface, method, parameters, None,
-                                  Gio.DBusCallFlags.NONE, -1, None).unpack()
+    def call(self, *method_and_arguments):
+        return call(self.bus, *method_and_arguments)
 
     def first_monitor(self):
         return first_monitor(self.bus)[1][0][0]
 
-    def wait_for_node(self):
-        """Starts the sessions; the stream's PipeWire node comes as a signal."""
+    def start(self):
+        """Starts the sessions; returns the stream's PipeWire node, which comes as a signal."""
         found = []
         self.bus.signal_subscribe(SCREEN_CAST, SCREEN_CAST + ".Stream", "PipeWireStreamAdded",
                                   self.stream, None, Gio.DBusSignalFlags.NONE,
@@ -296,8 +300,8 @@ def answer(remote, line):
         remote.click(int(words[0]), int(words[1]), *words[2:])
     elif command == "size" and not words:
         return " %d %d" % remote.frames.size()
-    elif command == "screenshot" and len(words) == 1:
-        remote.frames.save(words[0])
+    elif command == "screenshot" and rest:
+        remote.frames.save(rest)
     elif command == "quit" and not words:
         return None
     else:
@@ -316,6 +320,11 @@ def missing():
                            if not Gst.ElementFactory.find(element)}))
 
 
+def why(error):
+    """What went wrong, in one line: a D-Bus or GStreamer error's message, or Python's."""
+    return " ".join(str(getattr(error, "message", None) or error).split())
+
+
 def main():
     if sys.argv[1:] == ["--missing"]:
         print(missing(), end="")
@@ -324,14 +333,14 @@ def main():
         try:
             set_scale(float(sys.argv[2]))
         except (GLib.Error, RuntimeError, ValueError) as error:
-            print(f"{sys.argv[0]}: {getattr(error, 'message', None) or error}", file=sys.stderr)
+            print(f"{sys.argv[0]}: {why(error)}", file=sys.stderr)
             return 1
         return 0
     Gst.init(None)
     try:
         remote = Remote()
     except (GLib.Error, RuntimeError) as error:
-        print(f"error {getattr(error, 'message', error)}", flush=True)
+        print(f"error {why(error)}", flush=True)
         return 1
     threading.Thread(target=GLib.MainLoop().run, daemon=True).start()
     result = ""
@@ -341,7 +350,7 @@ def main():
         try:
             result = answer(remote, line)
         except (GLib.Error, RuntimeError, ValueError, OSError) as error:
-            print(f"error {getattr(error, 'message', None) or error}", flush=True)
+            print(f"error {why(error)}", flush=True)
             continue
         if result is None:
             break

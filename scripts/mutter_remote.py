@@ -12,18 +12,21 @@ first monitor tied to it (org.gnome.Mutter.ScreenCast), starts them, then reads 
 line on its standard input and answers each with one line, "ok" (or "ok WIDTH HEIGHT" for
 size) or "error WHY":
 
-    key CODE          press and release a key: an evdev code, 28, or its name, ENTER or
-                      KEY_ENTER (a digit alone names its key: 1 is KEY_1)
-    keydown CODE      press a key and hold it
-    keyup CODE        release it
+    key KEY...        each KEY pressed and released in turn: an X keysym's name, as xdotool
+                      takes it (Return, q, greater, F10), an evdev code (28) or name (KEY_ENTER),
+                      or such keys joined by "+" (ctrl+z, shift+F10), pressed in that order and
+                      released the other way; ctrl, shift, alt and super name the left ones
+    keydown KEY       press a key and hold it
+    keyup KEY         release it
     type TEXT         the rest of the line typed on a US keyboard, Shift held where a character
                       needs it (ASCII letters, digits, space and punctuation)
     move X Y          the pointer to the monitor's pixel X, Y
     click X Y [BUTTON]  the pointer there, then a press and a release of BUTTON: left (default),
                       right or middle
     size              the screen cast's width and height, once its first frame came
-    screenshot FILE   the screen cast's last frame, as a PNG file (written whole, then renamed);
-                      the rest of the line names the file
+    screenshot FILE   the screen cast's last frame, as a binary PPM file when its name ends in
+                      .ppm, else as a PNG file, written whole, then renamed; the rest of the line
+                      names the file
     quit              stops the sessions and ends; so does the end of the input
 
 The sessions live as long as the D-Bus connection that made them, so the driver is one process
@@ -35,7 +38,10 @@ program: from then on a new window gets the keyboard as it maps, and every key r
 
 A frame comes from mutter when the screen changes, so the last frame is the screen as it is
 once the program has painted: a caller that waits for a change takes screenshots until it shows.
-The cursor is left out of the frames."""
+The cursor is left out of the frames. A keysym goes to mutter as it is, which presses it with
+the key that has it on the session's keyboard layout, and Shift held when it needs it; the keys
+of "type" are evdev codes, of a US keyboard."""
+import ctypes
 import os
 import struct
 import sys
@@ -57,6 +63,7 @@ SETUP_SECONDS = 10
 
 BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}  # BTN_LEFT, BTN_RIGHT, BTN_MIDDLE
 SHIFT = 42  # KEY_LEFTSHIFT
+MODIFIERS = {"ctrl": 29, "control": 29, "shift": SHIFT, "alt": 56, "super": 125}
 
 # The evdev codes of linux/input-event-codes.h that a player's keyboard has.
 KEY_CODES = {
@@ -81,13 +88,26 @@ UNSHIFTED = {"-": "MINUS", "=": "EQUAL", "[": "LEFTBRACE", "]": "RIGHTBRACE", ";
 SHIFTED = dict(zip('!@#$%^&*()_+{}:"~|<>?', "1234567890-=[];'`\\,./"))
 
 
-def key_code(name):
-    if name.isdigit() and len(name) > 1:  # a code; a single digit is that digit's key
-        return int(name)
-    name = name.upper().removeprefix("KEY_")
-    if name not in KEY_CODES:
+def keysym_from_name(name):
+    """The X keysym of a name, 0 for none: libxkbcommon's table, which xdotool's names follow."""
+    xkb = ctypes.CDLL("libxkbcommon.so.0")
+    xkb.xkb_keysym_from_name.restype = ctypes.c_uint32
+    xkb.xkb_keysym_from_name.argtypes = [ctypes.c_char_p, ctypes.c_int]
+    return xkb.xkb_keysym_from_name(name.encode(), 0)
+
+
+def key_of(name):
+    """A key as mutter takes it: ("Keycode", an evdev code) or ("Keysym", an X keysym)."""
+    if name.lower() in MODIFIERS:
+        return "Keycode", MODIFIERS[name.lower()]
+    if name.isdigit() and len(name) > 1:  # a single digit is the keysym of that digit
+        return "Keycode", int(name)
+    if name.startswith("KEY_") and name[4:] in KEY_CODES:
+        return "Keycode", KEY_CODES[name[4:]]
+    keysym = keysym_from_name(name) if name.isascii() else 0
+    if not keysym:
         raise ValueError(f"no key {name}")
-    return KEY_CODES[name]
+    return "Keysym", keysym
 
 
 def stroke(char):
@@ -101,19 +121,28 @@ def stroke(char):
     raise ValueError(f"cannot type {char!r}")
 
 
-def write_png(path, width, height, stride, rgb):
-    rows = b"".join(b"\0" + rgb[y * stride:y * stride + width * 3] for y in range(height))
-
+def png(width, height, rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    png = (b"\x89PNG\r\n\x1a\n"
-           + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(rows, 3)) + chunk(b"IEND", b""))
+    filtered = b"".join(b"\0" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(filtered, 3)) + chunk(b"IEND", b""))
+
+
+def ppm(width, height, rows):
+    return b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows)
+
+
+def write_picture(path, width, height, stride, rgb):
+    """RGB pixels, rows stride bytes apart, as a PPM or PNG file by its name."""
+    rows = [rgb[y * stride:y * stride + width * 3] for y in range(height)]
+    picture = (ppm if path.endswith(".ppm") else png)(width, height, rows)
     partial = f"{path}.partial"
     with open(partial, "wb") as file:
-        file.write(png)
+        file.write(picture)
     os.replace(partial, path)
 
 
@@ -157,7 +186,7 @@ class Frames:
         buffer = sample.get_buffer()
         rgb = buffer.extract_dup(0, buffer.get_size())
         stride = len(rgb) // height  # GStreamer pads each RGB row to 4 bytes
-        write_png(path, width, height, stride, rgb)
+        write_picture(path, width, height, stride, rgb)
 
     def stop(self):
         self.pipeline.set_state(Gst.State.NULL)
@@ -252,7 +281,17 @@ class Remote:
                   arguments)
 
     def key(self, code, pressed):
-        self.notify("NotifyKeyboardKeycode", "(ub)", code, pressed)
+        self.press(("Keycode", code), pressed)
+
+    def press(self, key, pressed):
+        kind, value = key
+        self.notify(f"NotifyKeyboard{kind}", "(ub)", value, pressed)
+
+    def combination(self, keys):
+        for key in keys:
+            self.press(key, True)
+        for key in reversed(keys):
+            self.press(key, False)
 
     def type(self, text):
         for code, shifted in [stroke(char) for char in text]:
@@ -288,12 +327,11 @@ def answer(remote, line):
     words = rest.split()
     if command == "type":
         remote.type(rest)
-    elif command in ("key", "keydown", "keyup") and len(words) == 1:
-        code = key_code(words[0])
-        if command != "keyup":
-            remote.key(code, True)
-        if command != "keydown":
-            remote.key(code, False)
+    elif command == "key" and words:
+        for keys in [[key_of(name) for name in word.split("+")] for word in words]:
+            remote.combination(keys)
+    elif command in ("keydown", "keyup") and len(words) == 1:
+        remote.press(key_of(words[0]), command == "keydown")
     elif command == "move" and len(words) == 2:
         remote.move(*map(int, words))
     elif command == "click" and len(words) in (2, 3):

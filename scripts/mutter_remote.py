@@ -13,7 +13,8 @@ line on its standard input and answers each with one line, "ok" (or "ok WIDTH HE
 size) or "error WHY":
 
     key KEY...        each KEY pressed and released in turn: an X keysym's name, as xdotool
-                      takes it (Return, q, greater, F10), an evdev code (28) or name (KEY_ENTER),
+                      takes it (Return, q, greater, F10; a digit alone is its keysym), an evdev
+                      code (28) or name (KEY_ENTER),
                       or such keys joined by "+" (ctrl+z, shift+F10), pressed in that order and
                       released the other way; ctrl, shift, alt and super name the left ones
     keydown KEY       press a key and hold it
@@ -33,14 +34,15 @@ The sessions live as long as the D-Bus connection that made them, so the driver 
 that holds it for the whole run: it ends with status 1 when mutter closes them. A headless
 mutter's seat has no keyboard until the session's first key: the window that holds the focus
 then gets the keyboard with that key already pressed, and so never sees it press. The driver
-presses Shift and puts the pointer at the monitor's corner as it starts, so run it before the
-program: from then on a new window gets the keyboard as it maps, and every key reaches it.
+presses Shift and puts the pointer at the monitor's corner as it starts, so that every key the
+caller sends reaches the window, and a new window gets the keyboard as it maps.
 
 A frame comes from mutter when the screen changes, so the last frame is the screen as it is
 once the program has painted: a caller that waits for a change takes screenshots until it shows.
 The cursor is left out of the frames. A keysym goes to mutter as it is, which presses it with
-the key that has it on the session's keyboard layout, and Shift held when it needs it; the keys
-of "type" are evdev codes, of a US keyboard."""
+the key that has it on the session's keyboard layout, and Shift held when it needs it; one the
+layout lacks (eacute on the US layout mutter starts with) mutter takes and drops, saying only
+"No keycode found for keyval" in its log. The keys of "type" are evdev codes, of a US keyboard."""
 import ctypes
 import os
 import struct

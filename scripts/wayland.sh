@@ -131,8 +131,9 @@ run_as_player() {
     cp -r scripts third_party tools "$home/copy/"
     cp "$program" "$facts" "$home/copy/build/"
     script=$home/copy/scripts/$(basename "$0")
-    export VORMALINE=$home/copy/build/$(basename "$program")
-    export VORMALINE_WINDOW_FACTS=$home/copy/build/$(basename "$facts")
+    VORMALINE=$home/copy/build/$(basename "$program")
+    VORMALINE_WINDOW_FACTS=$home/copy/build/$(basename "$facts")
+    export VORMALINE VORMALINE_WINDOW_FACTS
   fi
   # The screenshots come back from nobody's folder.
   mkdir "$home/shots"

@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "qtbackend/box_columns.h"
+#include "qtbackend/box_keyboard.h"
 
 namespace {
 QString FromUtf8(std::string_view text) {
@@ -54,6 +55,7 @@ void QtPlatform::MessageBox(std::string_view text, std::string_view title) {
   QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
   const QPointer<QWidget> had_keyboard = QApplication::activeWindow();
   open_boxes_.push_back({key, &box});
+  LeaveAtOnceWhenClosed(box);
   box.show();
   BringToFront(box, true);
   // Returns at once when the application is quitting, even with the box open.

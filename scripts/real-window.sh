@@ -169,10 +169,8 @@ stop_program() {
 
 # --- The window's places and titles --------------------------------------
 
-# By control name: "left top width height", and the caption; by "row column": the cell's name;
-# by the name texts.h gives it: a title.
-# shellcheck disable=SC2034
-declare -A places=() captions=() holes=() titles=()
+# shellcheck source=scripts/window-places.sh
+. "$(dirname "${BASH_SOURCE[0]}")/window-places.sh"
 
 # Runs the tool, which is not built here: when it is missing, the message says how to build it.
 window_facts() {
@@ -188,22 +186,8 @@ window_facts() {
 }
 
 read_places() {
-  local line name rest left top width height caption
   window_facts places >"$workdir/places"
-  while IFS= read -r line; do
-    line=${line%$'\r'}
-    name=${line%% *} rest=${line#* }
-    case "$name" in
-      title) titles[${rest%% *}]=${rest#* } ;;
-      hole) holes[${rest% *}]=${rest##* } ;;
-      *)
-        read -r left top width height caption <<<"$rest"
-        places[$name]="$left $top $width $height"
-        captions[$name]=$caption
-        ;;
-    esac
-  done <"$workdir/places"
-  [ -n "${titles[Form1]:-}" ] || fail "window_facts printed no window"
+  read_window_places <"$workdir/places"
 }
 
 prepare_real_window() {

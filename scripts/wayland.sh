@@ -397,10 +397,11 @@ cleanup() {
   rm -rf "$workdir"
 }
 
-# By control name: "left top width height"; by "row column": the cell's name; by the name texts.h
-# gives it: a title; by "size row column": a hole's "left top width height" at a board size.
+# shellcheck source=scripts/window-places.sh
+. "$(dirname "${BASH_SOURCE[0]}")/window-places.sh"
+# By "size row column": a hole's "left top width height" at a board size.
 # shellcheck disable=SC2034
-declare -A places=() captions=() holes=() titles=() sizes=()
+declare -A sizes=()
 
 window_facts() {
   local tool=${VORMALINE_WINDOW_FACTS:-$(dirname "$program")/tools/window_facts}
@@ -419,23 +420,12 @@ open_session() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
   fi
-  local name rest left top width height caption step row column
-  while IFS= read -r line; do
-    name=${line%% *} rest=${line#* }
-    case "$name" in
-      title) titles[${rest%% *}]=${rest#* } ;;
-      hole) holes[${rest% *}]=${rest##* } ;;
-      *)
-        read -r left top width height caption <<<"$rest"
-        places[$name]="$left $top $width $height"
-        captions[$name]=$caption
-        ;;
-    esac
-  done < <(window_facts places)
+  local step row column left top width height
+  read_window_places < <(window_facts places)
+  # shellcheck disable=SC2034 # read by check-wayland
   while read -r _ step row column left top width height; do
     sizes["$step $row $column"]="$left $top $width $height"
   done < <(window_facts sizes)
-  [ -n "${titles[Form1]:-}" ] || fail "window_facts printed no window"
 }
 
 start_program() {

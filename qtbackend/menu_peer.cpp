@@ -100,6 +100,8 @@ void MenuPeer::Show(TPoint where, bool from_keyboard) {
                      [this, chosen = item.get()] { ClickLater(*widget_, *chosen); });
   }
   widget_->popup(window_.mapToGlobal(QPoint(where.X, where.Y)));
+  // Qt's bridge gives a menu no role that a screen reader says as "menu": its name says it.
+  if (QAccessible::isActive()) SendWindowAnnouncement(window_, widget_->title());
   // A screen reader says a menu as its item is chosen: opened by the mouse, it says nothing else.
   if (from_keyboard || QAccessible::isActive()) {
     widget_->setActiveAction(first_enabled != nullptr ? first_enabled

@@ -18,6 +18,7 @@
 #include "components/label.h"
 #include "qtbackend/announcer.h"
 #include "qtbackend/control_peer.h"
+#include "qtbackend/menu_peer.h"
 
 namespace {
 bool Pressable(const TControl& control) {
@@ -205,15 +206,13 @@ QAccessible::State MenuItemAccessible::state() const {
 }
 
 QString MenuItemAccessible::text(QAccessible::Text t) const {
-  const QString shown = action_.text();
-  const qsizetype tab = shown.indexOf('\t');
+  const TMenuItem* item = MenuItemOf(&action_);
+  if (item == nullptr) return {};
   switch (t) {
-    case QAccessible::Name: {
-      QString name = shown.left(tab);
-      return QString::fromStdString(ShownCaption(name.toStdString()));
-    }
+    case QAccessible::Name:
+      return QString::fromStdString(ShownCaption(item->Caption()));
     case QAccessible::Accelerator:
-      return tab < 0 ? QString() : shown.mid(tab + 1);
+      return QString::fromStdString(item->ShortCutText());
     default:
       return {};
   }
@@ -253,7 +252,7 @@ void MenuItemAccessible::doAction(const QString& action_name) {
 QStringList MenuItemAccessible::keyBindingsForAction(const QString& action_name) const {
   const QString key = text(QAccessible::Accelerator);
   if (key.isEmpty() || action_name != pressAction()) return {};
-  const char32_t letter = AcceleratorOf(action_.text().toStdString());
+  const char32_t letter = AcceleratorOf(MenuItemOf(&action_)->Caption());
   return {letter == 0 ? QString() : QString::fromUcs4(&letter, 1), QString(), key};
 }
 

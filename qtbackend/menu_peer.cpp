@@ -11,11 +11,11 @@
 #include "qtbackend/classic_look.h"
 #include "qtbackend/screen_reader_events.h"
 
-namespace {
-TMenuItem* ItemOf(const QAction* action) {
+TMenuItem* MenuItemOf(const QAction* action) {
   return action == nullptr ? nullptr : static_cast<TMenuItem*>(action->data().value<void*>());
 }
 
+namespace {
 void ClickLater(QMenu& menu, TMenuItem& item) {
   QMetaObject::invokeMethod(
       &menu, [&item] { item.Click(); }, Qt::QueuedConnection);
@@ -35,7 +35,7 @@ class MenuPeer::Refusals : public QObject {
     } else if (event->type() == QEvent::MouseButtonRelease) {
       chosen = menu->actionAt(static_cast<const QMouseEvent&>(*event).position().toPoint());
     }
-    TMenuItem* item = ItemOf(chosen);
+    TMenuItem* item = MenuItemOf(chosen);
     if (item == nullptr || item->Enabled) return false;
     ClickLater(*menu, *item);
     return true;
@@ -49,7 +49,7 @@ class MenuPeer::Refusals : public QObject {
       return nullptr;
     }
     for (const QAction* action : menu.actions()) {
-      const TMenuItem* item = ItemOf(action);
+      const TMenuItem* item = MenuItemOf(action);
       if (item != nullptr && AcceleratorOf(item->Caption()) == FoldCase(typed[0].unicode())) {
         return action;
       }

@@ -6,7 +6,11 @@
 
 #include "components/popup_menu.h"
 
+class QAction;
 class QWidget;
+
+// The component's item that an action of a MenuPeer's menu shows, or null for another action.
+TMenuItem* MenuItemOf(const QAction* action);
 
 // A popup menu as a QMenu, made when it first opens, so that the window's start costs nothing
 // more, and filled afresh from the component's items each time, each item's key shown after its

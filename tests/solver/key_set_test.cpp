@@ -59,11 +59,11 @@ const DamageCase kDamaged[] = {
     {"CountOfMoreKeys", [](auto& bytes) { ++bytes[0]; }},
     {"FewerSamples", [](auto& bytes) { SetWord(bytes, 8, 4095); }},
     {"MoreVectorWords", [](auto& bytes) { SetWord(bytes, 12, 20'000); }},
-    // Git's pointer to a file kept in its large-file storage, checked out in its stead.
+    // Git's pointer to a file kept in its large-file storage, checked out in its stead: a few
+    // lines of text, the file's digest and size among them.
     {"LargeFilePointer",
      [](auto& bytes) {
-       const std::string pointer =
-           "version https://git-lfs.github.com/spec/v1\noid sha256:4d7a2146\nsize 1616678\n";
+       const std::string pointer = "version git-lfs 1\noid sha256:4d7a2146\nsize 1616678\n";
        bytes.assign(pointer.begin(), pointer.end());
      }},
 };
